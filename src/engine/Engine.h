@@ -1,0 +1,26 @@
+#pragma once
+
+// Everything that a screen uses of the engine.
+
+#include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Utf8.h"
+#include "engine/files/Files.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/render/Caches.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/CircleBody.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ClippingNode.h"
+#include "engine/widgets/DrawNode.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/NinePatch.h"
+#include "engine/widgets/ParticleSystem.h"
+#include "engine/widgets/ProgressTimer.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+
+enum class BlendFactor { Zero, One, SourceAlpha, OneMinusSourceAlpha, DestinationAlpha };
+
+/// The default covers what lies behind, for colours that are multiplied by their alpha.
+struct Blend {
+    BlendFactor source = BlendFactor::One;
+    BlendFactor destination = BlendFactor::OneMinusSourceAlpha;
+
+    bool operator==(const Blend&) const = default;
+};
+
+}  // namespace engine
