@@ -1,0 +1,1 @@
+"""What the recipes draw and compose with."""
