@@ -28,6 +28,18 @@ def _kit_digest(medium):
     return _digest(*((KIT / name).read_bytes() for name in sorted(names)))
 
 
+def _shelve(sizes, gap=2):
+    """Lays rectangles out in rows, tallest first, to fill roughly a square."""
+    row_width = 1.2 * math.sqrt(sum(width * height for width, height in sizes.values()))
+    boxes, x, y, bottom = {}, 0, 0, 0
+    for name, (width, height) in sorted(sizes.items(), key=lambda item: -item[1][1]):
+        if x and x + width > row_width:
+            x, y = 0, bottom + gap
+        boxes[name] = {"x": x, "y": y, "width": width, "height": height}
+        x, bottom = x + width + gap, max(bottom, y + height)
+    return boxes
+
+
 class Recipe:
     """One recipe module: what it read and what it makes."""
 
@@ -100,18 +112,21 @@ class Pack:
 
     def sheet(self, name, width, height, frames):
         """A sprite sheet and its picture. `frames` maps each frame's name to draw(canvas)."""
-        columns, gap = math.ceil(math.sqrt(len(frames))), 2
-        boxes = {frame: {"x": place % columns * (width + gap), "y": place // columns * (height + gap),
-                         "width": width, "height": height} for place, frame in enumerate(frames)}
+        self.mixed_sheet(name, {frame: (width, height, draw) for frame, draw in frames.items()})
+
+    def mixed_sheet(self, name, frames):
+        """The same for frames of different sizes: each name maps to (width, height, draw, *args)."""
+        boxes = _shelve({frame: entry[:2] for frame, entry in frames.items()})
 
         def draw(c):
-            for frame, box in boxes.items():
+            for frame, (width, height, draw_frame, *args) in frames.items():
                 cell = Canvas(width, height)
-                frames[frame](cell)
-                c.paste(cell.surface, box["x"] + width / 2, box["y"] + height / 2)
+                draw_frame(cell, *args)
+                c.paste(cell.surface, boxes[frame]["x"] + width / 2, boxes[frame]["y"] + height / 2)
 
         texture = posixpath.splitext(name)[0] + ".png"
-        self._picture(texture, (columns * (width + gap), math.ceil(len(frames) / columns) * (height + gap)), draw)
+        self._picture(texture, (max(box["x"] + box["width"] for box in boxes.values()),
+                                max(box["y"] + box["height"] for box in boxes.values())), draw)
         self.plist(name, {"texture": posixpath.basename(texture), "frames": boxes})
 
     def particles(self, name, draw, size=48, **settings):

@@ -46,10 +46,14 @@ def mouth(c, x, y, size, mood="smile"):
             c.path("M-9 20 Q0 11 9 20" if mood == "sad" else "M-11 12 Q0 24 11 12", None, INK, 4)
 
 
-def face(c, x, y, size, mood="smile"):
-    """Moods: smile, laugh, joy, wink, talk, blink, sleep, sad."""
+def cheeks(c, x, y, size):
     for side in (-1, 1):
         c.oval(x + side * size * 0.35, y + size * 0.11, size * 0.09, size * 0.06, faded(RED, 0.35))
+
+
+def face(c, x, y, size, mood="smile"):
+    """Moods: smile, laugh, joy, wink, talk, blink, sleep, sad."""
+    cheeks(c, x, y, size)
     eyes(c, x, y, size, mood)
     mouth(c, x, y, size, mood)
 
