@@ -17,7 +17,7 @@ const std::string& writablePath();
 /// Adds a folder after the existing ones. A relative one lies in the resource root, the empty one is the root itself.
 /// The root is searched last when nobody added it.
 void addSearchPath(const std::string& folder);
-/// The first search path that holds the file wins; an absolute path passes through. Empty when there is no such file.
+/// The first search path that holds the file wins; empty when none does. An absolute path passes through unchecked.
 std::string fullPath(const std::string& name);
 
 bool exists(const std::string& name);
