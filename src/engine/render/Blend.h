@@ -12,4 +12,7 @@ struct Blend {
     bool operator==(const Blend&) const = default;
 };
 
+/// No blending at all.
+inline constexpr Blend kReplace{BlendFactor::One, BlendFactor::Zero};
+
 }  // namespace engine

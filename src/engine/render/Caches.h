@@ -10,6 +10,8 @@ namespace engine {
 namespace textures {
 /// Null, and a log line, when the picture cannot be loaded. A file that has changed is read afresh.
 Ref<Texture> load(const std::string& name);
+/// The picture that a property list names, relative to its own folder.
+Ref<Texture> loadBeside(const std::string& listName, const std::string& pictureName);
 /// Forgets the textures that nothing else holds.
 void dropUnused();
 /// Live sprites keep their pictures.

@@ -5,16 +5,22 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 
 /// Pixels in memory, top row first.
 class Image {
 public:
+    /// A larger picture is refused: GL could not hold it.
+    static constexpr int kMaxSide = 8192;
+
     Image() = default;
     Image(int width, int height, Color fill = kTransparent);
+    /// Transparent.
+    explicit Image(Size size) : Image(static_cast<int>(size.width), static_cast<int>(size.height)) {}
 
-    /// The colours as the file has them. Nothing, and a log line, when the file is missing or damaged.
+    /// The colours as a PNG or JPEG file has them. Nothing, and a log line, when it is missing, damaged or too large.
     static std::optional<Image> load(const std::string& name);
     [[nodiscard]] bool savePng(const std::string& path) const;
 
@@ -24,6 +30,10 @@ public:
     Color pixel(int column, int row) const;
     std::vector<Color>& pixels() { return pixels_; }
     const std::vector<Color>& pixels() const { return pixels_; }
+
+    bool isOpaque() const;
+    /// Multiplies the colours by their alpha, as a texture needs them.
+    void premultiply();
 
 private:
     int width_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -23,11 +24,14 @@ public:
     std::uint64_t revision() const { return revision_; }
     /// The name that it was loaded by; empty for a picture made in memory.
     const std::string& source() const { return source_; }
+    /// No pixel lets anything through, so that it can be drawn without blending.
+    bool isOpaque() const;
 
 private:
     Image image_;
     std::string source_;
     std::uint64_t revision_ = 0;
+    mutable std::optional<bool> opaque_;
 };
 
 /// A part of a texture.
@@ -35,6 +39,9 @@ struct SpriteFrame {
     Ref<Texture> texture;
     Rect area;         ///< In pixels from the texture's top left.
     std::string name;  ///< The file name, or the frame's name in its sheet.
+
+    /// Empty without a texture.
+    static SpriteFrame whole(const Ref<Texture>& texture);
 
     explicit operator bool() const { return texture != nullptr; }
 };

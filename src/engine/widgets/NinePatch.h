@@ -33,8 +33,10 @@ protected:
     void draw(Canvas& canvas, const Pose& pose) override;
 
 private:
+    void setFrame(SpriteFrame frame, std::optional<Rect> middle);
+
     SpriteFrame frame_;
-    std::optional<Rect> middle_;
+    Rect middle_;
     bool flippedX_ = false;
     bool flippedY_ = false;
 };

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class ParticleEmitter;
+
 /// Emits particles from its position, as a particle file says (docs/file-formats.md). It starts by itself.
 class ParticleSystem : public Node {
 public:
@@ -32,8 +34,11 @@ protected:
     void draw(Canvas& canvas, const Pose& pose) override;
 
 private:
-    class Emitter;
-    std::unique_ptr<Emitter> emitter_;
+    void step(float seconds);
+
+    std::unique_ptr<ParticleEmitter> emitter_;
+    bool relative_ = false;
+    bool removesWhenFinished_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/files/Files.h"
+#include "engine/render/PictureHeader.h"
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Color) == 4, "pixels are handed to SDL and GL as they lie in memory");
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// A surface that borrows the image's pixels.
+Surface surfaceOver(const Image& image) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels().data()), image.width(), image.height(),
+                                               32, image.width() * 4, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
+std::optional<Image> decode(const std::string& bytes) {
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                          SDL_FreeSurface);
+    if (!decoded) return {};
+    Image image(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(image).get(), nullptr) != 0) return {};
+    return image;
+}
+
+std::nullopt_t refuse(const std::string& name, std::string_view reason) {
+    logError("cannot load the picture {}: {}", name, reason);
+    return std::nullopt;
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color fill)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+
+std::optional<Image> Image::load(const std::string& name) {
+    const auto bytes = files::read(name);
+    if (!bytes) return refuse(name, "there is no such file");
+    const auto header = PictureHeader::read(*bytes);
+    if (!header) return refuse(name, "it is not a whole PNG or JPEG");
+    if (header->width > kMaxSide || header->height > kMaxSide) return refuse(name, "it is too large");
+    auto image = decode(*bytes);
+    if (!image) return refuse(name, SDL_GetError());
+    return image;
+}
+
+bool Image::savePng(const std::string& path) const {
+    // Encoded in memory, so that the file is whole or untouched. The room allows for pixels that do not compress.
+    const std::size_t rawSize = pixels_.size() * sizeof(Color) + static_cast<std::size_t>(height_);
+    std::string bytes(rawSize + rawSize / 8 + 1024, '\0');
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const Surface surface = surfaceOver(*this);
+    if (pixels_.empty() || !stream || !surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
+        logError("cannot encode the picture {}", path);
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
+    return files::write(path, bytes);
+}
+
+Color Image::pixel(int column, int row) const {
+    if (column < 0 || column >= width_ || row < 0 || row >= height_) return kTransparent;
+    return pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(column)];
+}
+
+bool Image::isOpaque() const {
+    return std::ranges::all_of(pixels_, [](const Color& color) { return color.a == 255; });
+}
+
+void Image::premultiply() {
+    for (Color& color : pixels_) {
+        if (color.a != 255) color = color * Color{color.a, color.a, color.a, 255};
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+/// What a picture file claims about itself, known before any memory is spent on its pixels.
+struct PictureHeader {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+
+    /// Nothing unless the bytes are a PNG or JPEG that reaches its end mark. The JPEG decoder would paint the missing
+    /// part of a truncated file grey and report success.
+    static std::optional<PictureHeader> read(std::string_view bytes);
+};
+
+}  // namespace engine
