@@ -13,6 +13,7 @@ class TouchDispatcher {
 public:
     void handle(Node& scene, TouchPhase phase, int id, Vec2 location);
     void cancelAll();
+    bool isDown(int id) const { return fingers_.contains(id); }
     /// Drops the fingers without telling anybody.
     void forget() { fingers_.clear(); }
 

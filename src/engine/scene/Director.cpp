@@ -137,6 +137,8 @@ void Director::touch(TouchPhase phase, int id, Vec2 location) {
     if (scene_) dispatch([&] { touches_->handle(*scene_, phase, id, location); });
 }
 
+bool Director::isFingerDown(int id) const { return touches_->isDown(id); }
+
 void Director::releaseKey(int keyCode) {
     if (framesStopped_) return;
     if (messageBox::current()) return messageBox::dismiss();

@@ -79,6 +79,7 @@ public:
     // For the engine itself.
 
     Scheduler& scheduler() { return *scheduler_; }
+    bool isFingerDown(int id) const;
     /// The scene is about to be replaced or taken down, so that nothing more may fire in it.
     bool isSceneLeaving() const { return ending_ || nextScene_; }
     /// Lets go of a node, but not before the current callback has returned.

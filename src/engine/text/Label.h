@@ -3,27 +3,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/text/TextStyle.h"
 
 namespace engine {
 
-enum class Align { Left, Centre, Right };
-
-struct TextStyle {
-    /// A font file or a system font's name. An unknown one falls back, and Chinese shows under every name.
-    std::string font;
-    float size = 12;
-    Color color = kWhite;
-    Align align = Align::Left;
-    /// 0 does not wrap.
-    float wrapWidth = 0;
-    /// Lines also break where there is no blank.
-    bool breaksInWords = false;
-};
+class Font;
+struct GlyphPicture;
+struct TextLayout;
 
 /// A text, anchored at its centre. Its size is right straight after any change; while it wraps, its width is the
-/// wrapping width.
+/// wrapping width. An empty text has no height.
 class Label : public Node {
 public:
     static Ref<Label> create(std::string text, TextStyle style) {
@@ -42,6 +34,7 @@ public:
     void setAlign(Align align);
     void setWrapWidth(float width);
     void setBreaksInWords(bool breaks);
+    /// 1.15 font sizes in every font until it is set. The letters sit in the middle of their line.
     float lineHeight() const;
     void setLineHeight(float height);
 
@@ -60,8 +53,20 @@ protected:
     void draw(Canvas& canvas, const Pose& pose) override;
 
 private:
+    /// Sets something that the layout depends on.
+    template <class T>
+    void change(T& setting, T value);
+    const TextLayout& layout() const;
+
     std::string text_;
+    std::u32string characters_;
     TextStyle style_;
+    const Font& font_;
+    std::optional<float> lineHeight_;
+    std::vector<std::optional<Color>> letterColors_;
+    mutable std::unique_ptr<TextLayout> layout_;  // Null until it is needed again.
+    std::vector<GlyphPicture> pictures_;          // One for each letter, at `pixelSize_`; empty until drawn.
+    int pixelSize_ = 0;
 };
 
 }  // namespace engine

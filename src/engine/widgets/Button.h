@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/input/SingleTouch.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
@@ -31,10 +32,26 @@ public:
     void setPictures(const Pictures& pictures);
     /// A white text at the centre, which fades with the button.
     Label& setTitle(const std::string& text, float fontSize);
+    /// The picture that is shown now.
+    const SpriteFrame& frame() const;
+
+protected:
+    void onEnter() override { touch_.listen(); }
+    void onExit() override { touch_.cancel(); }
+    void draw(Canvas& canvas, const Pose& pose) override;
 
 private:
+    bool isTappableAt(Vec2 location) const;
+    void lift(Vec2 location);
+
+    SpriteFrame normal_;
+    SpriteFrame pressed_;
+    SpriteFrame disabled_;
+    Ref<Label> title_;
+    SingleTouch touch_;
     std::function<void()> onTap_;
     bool enabled_ = true;
+    bool held_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/input/SingleTouch.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -22,9 +23,14 @@ public:
 private:
     friend class Menu;
 
+    bool isTappableAt(Vec2 location) const;
+    void setHeld(bool held);
+
     Ref<Node> normal_;
     Ref<Node> selected_;
     std::function<void()> onTap_;
+    bool grows_ = false;
+    bool held_ = false;
     bool enabled_ = true;
 };
 
@@ -37,10 +43,22 @@ public:
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     /// On by default.
-    void setSwallows(bool swallows) { listener_->setSwallows(swallows); }
+    void setSwallows(bool swallows) { touch_.setSwallows(swallows); }
+
+protected:
+    void onEnter() override { touch_.listen(); }
+    void onExit() override { touch_.cancel(); }
 
 private:
-    Ref<TouchListener> listener_;
+    bool canTap(const MenuItem* item, Vec2 location) const;
+    MenuItem* itemAt(Vec2 location) const;
+    void press(Vec2 location);
+    void follow(Vec2 location);
+    void lift(Vec2 location);
+    void letGo();
+
+    SingleTouch touch_;
+    Weak<MenuItem> pressed_;
     bool enabled_ = true;
 };
 
