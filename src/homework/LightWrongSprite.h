@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shared/Screen.h"
+
+namespace zorbi {
+
+/// The hint sign: a signboard with blinking eyes that lights up after a wrong answer and folds away when tapped.
+class LightWrongSprite final : public Sprite {
+public:
+    /// Visible and tappable; null when its picture cannot be loaded.
+    [[nodiscard]] static Ref<LightWrongSprite> create();
+    explicit LightWrongSprite(SpriteFrame sign);
+
+    /// Lights the sign for two seconds.
+    void showLight();
+    void hideLight();
+    void clickLight();
+    /// Stays true after the sign has gone out by itself.
+    bool getCanClick() const { return canClick_; }
+    /// Visible, tappable and under that point of its parent's space.
+    bool isTappedAt(Vec2 point) const { return isVisible() && canClick_ && boundingBox().contains(point); }
+
+private:
+    Ref<Sprite> eyes_;
+    bool canClick_ = true;
+};
+
+}  // namespace zorbi

@@ -1,0 +1,68 @@
+#include "homework/StyleTable.h"
+
+#include <algorithm>
+#include <vector>
+
+// Pages
+#include "homework/pages/QJSC_LeadLayer.h"
+#include "homework/pages/QJSC_ListeningLayer.h"
+
+// Choice
+
+// Read aloud
+
+// Dialogue
+
+// Role-play
+
+// Spelling
+
+// Song
+
+// Video
+
+// Letters
+
+namespace zorbi {
+namespace {
+
+using enum StarsPossible;
+
+/// `extra` is what the kind's factory takes after the delay.
+template <class Kind, auto... extra>
+Ref<QJ_HWBaseLayer> page(const ValueMap& question, float delay) {
+    return Kind::createLayer(question, delay, extra...);
+}
+
+const std::vector<PageKind> kPageKinds = {
+    // Pages
+    {style::kLead, page<QJSC_LeadLayer>, ItsOwnCount},
+    {"Listening", page<QJSC_ListeningLayer>, One},
+
+    // Choice
+
+    // Read aloud
+
+    // Dialogue
+
+    // Role-play
+
+    // Spelling
+
+    // Song
+
+    // Video
+
+    // Letters
+
+};
+
+}  // namespace
+
+const PageKind* findPageKind(std::string_view style) {
+    const auto kind =
+        std::find_if(kPageKinds.begin(), kPageKinds.end(), [style](const PageKind& row) { return row.style == style; });
+    return kind == kPageKinds.end() ? nullptr : &*kind;
+}
+
+}  // namespace zorbi
