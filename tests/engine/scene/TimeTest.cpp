@@ -1,0 +1,103 @@
+#include <cmath>
+#include <numbers>
+
+#include "support/Stage.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+class Time : public testing_support::Stage {
+protected:
+    auto tell(int event) {
+        return [this, event] { story.push_back(event); };
+    }
+
+    Ref<Node> node = scene().add(Node::create());
+    std::vector<int> story;
+};
+
+TEST_F(Time, InstantActionsCompleteOnTheNextFrameInTheOrderStarted) {
+    node->after(-1, [&] {
+        story.push_back(1);
+        node->after(0, tell(4));
+    });
+    scene().after(std::nanf(""), tell(2));
+    node->run(act::call(tell(3)));
+    node->add(make<Sprite>())->run(act::forever(act::animate({})));
+    EXPECT_TRUE(story.empty());
+    child.frame();
+    EXPECT_THAT(story, ElementsAre(1, 2, 3));
+    child.frame();
+    EXPECT_THAT(story, ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(Time, ALongFrameSkipsNoCallAndItsRestCarriesOn) {
+    node->run(act::sequence(act::repeat(act::sequence(act::delay(0.1F), tell(1)), 3),
+                            act::together(act::delay(0.2F), tell(2)), act::moveTo(1, {100, 0})));
+    Director::get().step(1);
+    EXPECT_THAT(story, ElementsAre(1, 1, 1, 2));
+    EXPECT_NEAR(node->x(), 50, 0.01);
+}
+
+TEST_F(Time, ActionsStartFromTheCurrentValueAndEndExactlyOnTarget) {
+    node->setOpacity(100);
+    node->setRotation(350);
+    node->run(act::together(act::easeBackOut(act::moveTo(1, {0.1F, 33.3F})), act::fadeOut(1), act::rotateTo(1, 10),
+                            act::scaleTo(1, 0.3F), act::tintTo(1, {1, 2, 3}), act::blink(1, 3)));
+    child.wait(0.1);
+    EXPECT_FALSE(node->isVisible());
+    child.wait(0.4);
+    EXPECT_EQ(node->opacity(), 50);
+    EXPECT_NEAR(node->rotation(), 0, 0.01) << "the shorter way round";
+    EXPECT_GT(node->y(), 33.3F) << "overshoots";
+    child.wait(0.5);
+    EXPECT_FALSE(node->hasActions());
+    EXPECT_EQ(node->position(), (Vec2{0.1F, 33.3F}));
+    EXPECT_EQ(node->scale(), 0.3F);
+    EXPECT_EQ(node->color(), (Color{1, 2, 3}));
+    EXPECT_TRUE(node->isVisible());
+}
+
+TEST_F(Time, RelativeMovesAddUp) {
+    node->run(act::moveBy(1, {100, 0}));
+    node->run(act::moveBy(0.5F, {20, 40}));
+    child.wait(1);
+    EXPECT_NEAR(node->position().distanceTo({120, 40}), 0, 0.01);
+}
+
+TEST_F(Time, ATimerRunsOnceKeepsItsPhaseWhileHeldAndOutlivesTheActions) {
+    node->startTimer("clock", 1, tell(1));
+    node->startTimer("clock", 0.1F, tell(2));
+    child.wait(0.75);
+
+    node->setPaused(true);
+    child.wait(5);
+    node->setPaused(false);
+    Director::get().setPaused(true);
+    child.wait(5);
+    Director::get().setPaused(false);
+    Director::get().stopFrames();
+    child.wait(5);
+    Director::get().startFrames();
+    node->stopActions();
+
+    EXPECT_NEAR(child.waitUntil([&] { return !story.empty(); }), 0.25, 0.001);
+    child.wait(599);
+    EXPECT_EQ(story, std::vector(600, 1)) << "no drift";
+}
+
+TEST_F(Time, ABallFliesAsHighAsItsMassAllowsAndStopsWhenDisabled) {
+    runScene(Scene::createWithPhysics({0, -1000}));
+    auto ball = scene().add(Node::create());
+    auto body = CircleBody::attach(*ball, 100, 0.1F);
+    body->applyImpulse({0, 1000 * 1000 * std::numbers::pi_v<float>});
+    child.wait(1);
+    EXPECT_NEAR(ball->y(), 500, 0.1);
+    body->setEnabled(false);
+    child.wait(1);
+    EXPECT_NEAR(ball->y(), 500, 0.1);
+}
+
+}  // namespace
