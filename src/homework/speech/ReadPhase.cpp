@@ -1,0 +1,107 @@
+#include "homework/speech/ReadPhase.h"
+
+#include "app/AppSession.h"
+#include "app/Shake.h"
+#include "homework/Halo.h"
+#include "homework/SpeechPassRule.h"
+#include "interface/QJInterface.h"
+#include "shared/FileNames.h"
+
+namespace zorbi {
+namespace {
+
+/// The star has time to fly before the child may go on or read again.
+constexpr float kPassPause = 2.5F;
+
+void endBusy() { AppSession::get().recordingBusy = false; }
+
+}  // namespace
+
+void ReadPhase::buildMicrophone(const Style& style, Label* readText) {
+    style_ = style;
+    readText_ = readText;
+    clock_ = page_.add(Node::create());
+    microphone_ = Microphone::addTo(page_, page_, style.microphoneY);
+    halo_ = page_.add(Sprite::orEmpty(res::kHalo), {.z = 1, .visible = false});
+}
+
+void ReadPhase::prepareReading(const std::string& text, float modelLength) {
+    text_ = text;
+    modelLength_ = modelLength;
+    QJInterface::sbc_InitRecordValue(isSingleWord(text), text);
+}
+
+void ReadPhase::showRecodBtn() {
+    microphone_->offer([this] {
+        halo_->setPosition(microphone_->haloPosition());
+        pulseHalo(*halo_, style_.haloLow, style_.haloHigh);
+        halo_->setScale(fitFactor());
+    });
+}
+
+bool ReadPhase::tapMicrophone(Vec2 point) {
+    if (!microphone_ || failures_ == SpeechPassRule::kTries || !microphone_->takesTap(point)) return false;
+    silenceModel();
+    microphone_->press();
+    halo_->stopActions();
+    halo_->run(act::sequence(act::fadeOut(Microphone::kStartDelay), act::hide()));
+    clock_->after(Microphone::kStartDelay, [this] { beginRecord(); });
+    return true;
+}
+
+void ReadPhase::beginRecord() { microphone_->beginRecord(text_, modelLength_); }
+
+void ReadPhase::recordSuccessCallBack(const std::string& /*path*/) {
+    if (microphone_) microphone_->takeRecording(readText_);
+}
+
+void ReadPhase::recordFailCallBack() {
+    if (microphone_ && microphone_->takeNoVoice(readText_)) showWrongLight();
+}
+
+void ReadPhase::playRecordAudioFinishedCallBack() {
+    const auto passes = microphone_ ? microphone_->takeVerdict(failures_) : std::nullopt;
+    if (!passes) return;
+    if (*passes) return pass();
+    if (passed_) failures_ = 0;  // Practice after the star does not use up the tries.
+    showWrongLight();
+}
+
+void ReadPhase::pass() {
+    microphone_->release();
+    clock_->after(kPassPause, endBusy);
+    if (std::exchange(passed_, true)) return;
+    page_.addWrongTries(failures_);
+    page_.finishedQuestion();
+    page_.showStar(microphone_->position(), true);
+}
+
+void ReadPhase::shakeReadText() {
+    if (readText_) shakeInPlace(*readText_);
+}
+
+void ReadPhase::showWrongLight() {
+    const auto replay = [this] {
+        ++failures_;
+        replayModel();
+        clock_->after(modelLength_, [this] {
+            repeatSpeak();
+            endBusy();
+        });
+    };
+    shakeReadText();
+    if (style_.replayDelay > 0) {
+        clock_->after(style_.replayDelay, replay);
+    } else {
+        replay();
+    }
+}
+
+void ReadPhase::repeatSpeak() {
+    if (failures_ < SpeechPassRule::kTries) return clock_->after(0, [this] { showRecodBtn(); });
+    page_.addWrongTries(failures_);
+    page_.finishedQuestion();
+    clock_->after(0, [this] { page_.nextQuestionStyle(); });
+}
+
+}  // namespace zorbi
