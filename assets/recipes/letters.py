@@ -149,7 +149,7 @@ def evenly(run):
 def control_points(stroke):
     points = [(round(x, 1), round(y, 1))
               for x, y in stroke[:1] + [point for run in smooth_runs(stroke) for point in evenly(run)]]
-    # The page finds the place where a stroke goes on by comparing points.
+    # The format wants every point of a stroke to name one place along it.
     if len(set(points)) != len(points):
         raise ValueError(f"the stroke from {points[0]} passes a control point twice")
     return points
