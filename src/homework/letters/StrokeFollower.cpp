@@ -30,19 +30,13 @@ bool StrokeFollower::isNearResumePoint(Vec2 finger) const {
 }
 
 StrokeFollower::Outcome StrokeFollower::move(Vec2 finger) {
-    if (!pen_ || pen_->distanceTo(finger) > 2 * tolerance_ || !movePositionIsWish(finger)) {
+    if (pen_.distanceTo(finger) > 2 * tolerance_ || !movePositionIsWish(finger)) {
         dotInfoClear();
-        pen_.reset();
         return Outcome::Lost;
     }
-    if (pen_->distanceTo(finger) >= kShortestSegment) pen_ = finger;
-    const bool atEnd = remaining().size() <= kLookAhead && distanceIsWish(*pen_, points_.back(), 2 * tolerance_);
+    if (pen_.distanceTo(finger) >= kShortestSegment) pen_ = finger;
+    const bool atEnd = remaining().size() <= kLookAhead && distanceIsWish(pen_, points_.back(), 2 * tolerance_);
     return atEnd ? Outcome::Finished : Outcome::OnTrack;
-}
-
-void StrokeFollower::lift() {
-    resume_ = front_;
-    pen_.reset();
 }
 
 bool StrokeFollower::distanceIsWish(Vec2 a, Vec2 b, float radius) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,7 +15,7 @@ class StrokeFollower {
 public:
     using Vec2 = engine::Vec2;
     enum class Outcome {
-        /// The finger jumped or left the stroke. What this touch has gained is void, and so is the rest of it.
+        /// The finger jumped or left the stroke. What this touch had gained is void; the next must `press` anew.
         Lost,
         OnTrack,
         Finished
@@ -30,13 +29,14 @@ public:
     /// The points that the finger has yet to pass; never empty.
     std::span<const Vec2> remaining() const { return std::span(points_).subspan(front_); }
     /// Where the line of the touch under way ends. It trails the finger, so that the line has no tiny pieces.
-    std::optional<Vec2> pen() const { return pen_; }
+    Vec2 pen() const { return pen_; }
+    float tolerance() const { return tolerance_; }
 
     bool isNearResumePoint(Vec2 finger) const;
     void press() { pen_ = resumePoint(); }
     Outcome move(Vec2 finger);
     /// Keeps what the touch has gained.
-    void lift();
+    void lift() { resume_ = front_; }
 
 private:
     bool distanceIsWish(Vec2 a, Vec2 b, float radius) const;
@@ -48,7 +48,7 @@ private:
     float tolerance_;
     std::size_t resume_ = 0;
     std::size_t front_ = 0;
-    std::optional<Vec2> pen_;
+    Vec2 pen_;
 };
 
 }  // namespace zorbi
