@@ -18,10 +18,13 @@
 // Spelling
 
 // Song
+#include "homework/song/songs.h"
 
 // Video
+#include "homework/pages/QJSC_VideoLayer.h"
 
 // Letters
+#include "homework/letters/WriteLettersFather.h"
 
 namespace zorbi {
 namespace {
@@ -32,6 +35,11 @@ using enum StarsPossible;
 template <class Kind, auto... extra>
 Ref<QJ_HWBaseLayer> page(const ValueMap& question, float delay) {
     return Kind::createLayer(question, delay, extra...);
+}
+
+template <bool demonstrateFirst>
+Ref<QJ_HWBaseLayer> letterPage(const ValueMap& question, float delay) {
+    return WriteLettersFather::createLayer(question, demonstrateFirst, delay);
 }
 
 const std::vector<PageKind> kPageKinds = {
@@ -50,10 +58,14 @@ const std::vector<PageKind> kPageKinds = {
     // Spelling
 
     // Song
+    {style::kSong, page<FunSongs>, One},
 
     // Video
+    {"Video", page<QJSC_VideoLayer>, One},
 
     // Letters
+    {"ShowLetterOrder", letterPage<true>, ItsOwnCount},
+    {"WriteLetterOrder", letterPage<false>, ItsOwnCount},
 
 };
 

@@ -20,7 +20,8 @@ LetterForm LetterForm::load(std::string letter, LetterCase letterCase) {
     const bool capital = letterCase == LetterCase::Capital;
     const std::string name = letter + (capital ? "_max" : "_min");
     const auto voice = [&](const char* verb) {
-        return inFolder(fmt::format("wordAudio/{0}/word_juzi_w_{1}{2}{0}.mp3", letter, verb, capital ? "upper" : "lower"));
+        return inFolder(
+            fmt::format("wordAudio/{0}/word_juzi_w_{1}{2}{0}.mp3", letter, verb, capital ? "upper" : "lower"));
     };
     return {
         .strokes = analyzeJson(inFolder("lettersInfo.txt"), name),

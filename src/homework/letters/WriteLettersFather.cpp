@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "shared/LessonText.h"
+
 namespace zorbi {
 namespace {
 
@@ -21,7 +23,8 @@ void WriteLettersFather::initView(const ValueMap& question) {
     const std::string setting = valueOrNull(question, "bs").asString();
     const bool bothCases = isNone(setting);
 
-    LetterForm first = LetterForm::load(letter, bothCases || setting == "max" ? LetterCase::Capital : LetterCase::Small);
+    LetterForm first =
+        LetterForm::load(letter, bothCases || setting == "max" ? LetterCase::Capital : LetterCase::Small);
     if (bothCases) following_ = LetterForm::load(letter, LetterCase::Small);
     addLetter(std::move(first), startDelay(), 0);
 }

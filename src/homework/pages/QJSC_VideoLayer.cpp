@@ -5,6 +5,7 @@
 #include "app/PersonalApi.h"
 #include "interface/QJInterface.h"
 #include "shared/FileNames.h"
+#include "shared/LessonText.h"
 
 namespace zorbi {
 namespace {
@@ -36,7 +37,8 @@ void QJSC_VideoLayer::initView(const ValueMap& question) {
     title_ = question.at("name").asString();
 
     board_ = add(Sprite::require(kBoard), {.at = percent(50, 49.5F), .scale = 2 * fitFactor(), .z = 1});
-    playButton_ = add(Sprite::require(kPlay), {.at = board_->toWorld(kButtonPlace), .scale = 1.2F * fitFactor(), .z = 2});
+    playButton_ =
+        add(Sprite::require(kPlay), {.at = board_->toWorld(kButtonPlace), .scale = 1.2F * fitFactor(), .z = 2});
     if (!isNone(cover)) {
         board_->add(Sprite::require(PersonalApi::getGamePath(cover)),
                     {.at = Vec2{kMiddleX, board_->height() - kCoverInset}, .anchor = anchor::top, .z = 1});

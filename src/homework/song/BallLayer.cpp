@@ -5,6 +5,7 @@
 #include "app/ErrorText.h"
 #include "app/PersonalApi.h"
 #include "homework/song/SongData.h"
+#include "shared/LessonText.h"
 
 namespace zorbi {
 namespace {
@@ -99,7 +100,8 @@ bool BallLayer::burstAt(Vec2 point, float floor, const std::function<void()>& go
         if (!ball || ball->y() <= floor || !ball->boundingBox().contains(point)) continue;
         hit = true;
         ball->burst(gone);
-        add(ParticleSystem::create(songFile("ballPlist.plist")), {.at = ball->position()})->setRemovesWhenFinished(true);
+        add(ParticleSystem::create(songFile("ballPlist.plist")), {.at = ball->position()})
+            ->setRemovesWhenFinished(true);
     }
     return hit;
 }

@@ -4,6 +4,7 @@
 
 #include "app/PersonalApi.h"
 #include "shared/Clips.h"
+#include "shared/LessonText.h"
 
 namespace zorbi {
 
