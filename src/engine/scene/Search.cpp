@@ -7,6 +7,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/NinePatch.h"
 #include "engine/widgets/Sprite.h"
 
@@ -16,6 +17,7 @@ namespace {
 std::string_view pictureOf(const Node& node) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return sprite->frame().name;
     if (const auto* patch = dynamic_cast<const NinePatch*>(&node)) return patch->frame().name;
+    if (const auto* button = dynamic_cast<const Button*>(&node)) return button->frame().name;
     return {};
 }
 
