@@ -1,7 +1,7 @@
 #include "engine/platform/View.h"
 
-#include <stdexcept>
-
+#include "engine/platform/GlView.h"
+#include "engine/platform/WindowView.h"
 #include "engine/render/Canvas.h"
 
 namespace engine {
@@ -33,7 +33,14 @@ void View::setDisplaySettings(const DisplaySettings& settings) { displaySettings
 void View::setSurfaceAttributes(const SurfaceAttributes& attributes) { surfaceAttributes = attributes; }
 
 std::unique_ptr<View> View::create(const std::string& name) {
-    if (displaySettings.display != Display::None) throw std::runtime_error(name + " has no GL");
+    switch (displaySettings.display) {
+        case Display::OffScreen:
+            return std::make_unique<GlView>(name, displaySettings, surfaceAttributes);
+        case Display::Window:
+            return std::make_unique<WindowView>(name, displaySettings, surfaceAttributes);
+        case Display::None:
+            break;
+    }
     return std::make_unique<BlindView>(displaySettings.frameSize);
 }
 

@@ -86,4 +86,13 @@ void Image::premultiply() {
     }
 }
 
+void Image::makeOpaque() {
+    for (Color& color : pixels_) color.a = 255;
+}
+
+void Image::flipRows() {
+    const auto row = [this](std::ptrdiff_t index) { return pixels_.data() + index * width_; };
+    for (int top = 0; top < height_ / 2; ++top) std::swap_ranges(row(top), row(top + 1), row(height_ - 1 - top));
+}
+
 }  // namespace engine

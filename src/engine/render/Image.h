@@ -34,6 +34,9 @@ public:
     bool isOpaque() const;
     /// Multiplies the colours by their alpha, as a texture needs them.
     void premultiply();
+    void makeOpaque();
+    /// Turns the picture upside down.
+    void flipRows();
 
 private:
     int width_ = 0;

@@ -1,0 +1,217 @@
+#include <cmath>
+
+#include "Pictures.h"
+#include "engine/render/Canvas.h"
+#include "support/Stage.h"
+
+namespace testing_support {
+namespace {
+
+using namespace engine;
+
+/// A screen of a few pixels, each one point large.
+class Drawing : public Stage {
+protected:
+    void open(Size size) {
+        openDisplay(size, Display::OffScreen);
+        Director::get().setDesignSize(size);
+    }
+
+    template <class T>
+    Ref<T> put(Ref<T> node, Vec2 corner = {}, Node* parent = nullptr) {
+        return (parent ? *parent : scene()).add(node, {.at = corner, .anchor = anchor::bottomLeft});
+    }
+
+    static Ref<Sprite> sprite(const Art& art) { return make<Sprite>(frameOf(art)); }
+    static Ref<Sprite> stencil(const Art& art) {
+        auto node = sprite(art);
+        node->setAnchor(anchor::bottomLeft);
+        return node;
+    }
+
+    Art screen() { return artOf(screenshot()); }
+};
+
+TEST_F(Drawing, SpritesAreUprightAndFlipWithoutTheirChildren) {
+    open({4, 3});
+    const auto picture = put(sprite({"rg", "bw"}), {1, 0});
+    put(sprite({"y"}), {0, 2}, picture);
+    EXPECT_EQ(screen(), (Art{".y..", ".rg.", ".bw."}));
+    picture->setFlippedX(true);
+    EXPECT_EQ(screen(), (Art{".y..", ".gr.", ".wb."}));
+    picture->setFlippedY(true);
+    EXPECT_EQ(screen(), (Art{".y..", ".wb.", ".gr."}));
+}
+
+TEST_F(Drawing, AlphaOpacityTintAndBlendFactorsMixWithWhatLiesBehind) {
+    open({6, 1});
+    put(sprite({"bbbbbg"}));
+    put(sprite({"H_"}));
+    put(sprite({"r"}), {2, 0})->setOpacity(128);
+    put(make<ColorLayer>(kRed.withAlpha(128), Size{1, 1}), {3, 0});
+    put(sprite({"w"}), {4, 0})->setColor(kRed);
+    put(sprite({"r"}), {5, 0})->setBlend({BlendFactor::One, BlendFactor::One});
+    EXPECT_EQ(screen(), Art{"pbppry"});
+}
+
+TEST_F(Drawing, AnEnlargedFrameTakesNothingFromItsNeighbours) {
+    open({7, 2});
+    SpriteFrame frame = frameOf({"rrrr", "rggr", "rrrr"});
+    frame.area = {1, 1, 2, 1};
+    const auto node = put(make<Sprite>(frame));
+    node->setScale(3.5F, 2);
+    EXPECT_EQ(screen(), (Art{"ggggggg", "ggggggg"}));
+    node->setFlippedX(true);
+    EXPECT_EQ(screen(), (Art{"ggggggg", "ggggggg"}));
+}
+
+TEST_F(Drawing, EditedAndReplacedTexturesShowTheirNewPixels) {
+    open({2, 1});
+    put(sprite({"bb"}));
+    const auto node = put(sprite({"rg"}));
+    EXPECT_EQ(screen(), Art{"rg"});
+    node->frame().texture->edit().pixels()[0] = kTransparent;
+    EXPECT_EQ(screen(), Art{"bg"});
+    node->setFrame(frameOf({"wy"}));
+    EXPECT_EQ(screen(), Art{"wy"});
+}
+
+TEST_F(Drawing, ClipsPassAllButFullyTransparentPixelsAndNest) {
+    open({5, 3});
+    const auto outer = put(ClippingNode::create(stencil({"_wfw_", "_wHw_", "_www_"})));
+    put(sprite({"ggggg", "ggggg"}), {0, 1}, outer);
+    const auto inner = put(ClippingNode::create(stencil({"ww_", "ww_", "ww_"})), {}, outer);
+    put(ColorLayer::create(kRed), {}, inner);
+    put(sprite({"__bbb"}), {}, outer);
+    // The earlier clips must leave nothing behind that would let this one through.
+    put(ColorLayer::create(kWhite), {}, put(ClippingNode::create(stencil({"____w"}))));
+    put(ColorLayer::create(kWhite), {}, put(ClippingNode::create(make<Sprite>())));
+    EXPECT_EQ(screen(), (Art{".rgg.", ".rgg.", ".rbbw"}));
+}
+
+TEST_F(Drawing, ScissorsNestAndScaleWithTheFrame) {
+    open({8, 2});
+    Canvas canvas({4, 1});
+    const Rect all = Rect::of(canvas.area());
+    canvas.fill({}, all, ink('b'));
+    canvas.pushScissor({.origin = {1, 0}}, {0, 0, 2, 1});
+    canvas.fill({}, all, ink('g'));
+    canvas.pushScissor({}, {2, 0.5F, 9, 9});
+    canvas.fill({}, all, kRed);
+    canvas.popScissor();
+    canvas.popScissor();
+    canvas.fill({}, {0, 0, 0.5F, 1}, kWhite);
+    Director::get().view()->render(canvas);
+    EXPECT_EQ(artOf(*Director::get().view()->readFrame()), (Art{"wbggrrbb", "wbggggbb"}));
+}
+
+TEST_F(Drawing, NinePatchesKeepTheirCornersAtAnySizeAndFlipWithTheirChildren) {
+    open({6, 4});
+    const auto patch = put(make<NinePatch>(frameOf({"rrgb", "ywwy", "bbgr"}), Rect{2, 1, 1, 1}));
+    patch->setSize({6, 4});
+    EXPECT_EQ(screen(), (Art{"rrgggb", "ywwwwy", "ywwwwy", "bbgggr"}));
+
+    const auto mark = put(sprite({"."}), {1, 1}, patch);
+    patch->setFlippedX(true);
+    EXPECT_EQ(screen(), (Art{"bgggrr", "ywwwwy", "ywww.y", "rgggbb"}));
+
+    mark->removeFromParent();
+    patch->setFlippedX(false);
+    patch->setSize({3, 2});
+    EXPECT_EQ(screen(), (Art{"......", "......", "rrb...", "bbr..."}));
+    patch->setSize({0, 0});
+    EXPECT_EQ(screen(), Art(4, "......"));
+}
+
+TEST_F(Drawing, ANinePatchStretchesItsMiddleThirdUnlessToldOfAUsableMiddle) {
+    open({5, 2});
+    put(make<NinePatch>(frameOf({"rgb"}), std::nullopt), {0, 1})->setSize({5, 1});
+    put(make<NinePatch>(frameOf({"rgb"}), Rect{40, 40, 10, 10}))->setSize({5, 1});
+    EXPECT_EQ(screen(), Art(2, "rgggb"));
+}
+
+TEST_F(Drawing, ProgressUncoversThePictureFromTheLeftOrClockwise) {
+    using enum ProgressTimer::Shape;
+    struct Case {
+        ProgressTimer::Shape shape;
+        float percentage;
+        Art expected;
+    };
+    const Art picture{"rrgg", "rrgg", "bbww", "bbww"};
+    open({4, 4});
+    for (const auto& [shape, percentage, expected] : std::vector<Case>{
+             {Bar, 75, {"rrg.", "rrg.", "bbw.", "bbw."}},
+             {Bar, 250, picture},
+             {Bar, NAN, Art(4, "....")},
+             {Radial, 0, Art(4, "....")},
+             {Radial, 25, {"..gg", "..gg", "....", "...."}},
+             {Radial, 60, {"..gg", "..gg", "..ww", ".bww"}},
+             {Radial, 90, {"r.gg", "rrgg", "bbww", "bbww"}},
+             {Radial, 100, picture},
+         }) {
+        scene().removeAllChildren();
+        put(make<ProgressTimer>(frameOf(picture), shape))->setPercentage(percentage);
+        EXPECT_EQ(screen(), expected) << percentage;
+    }
+}
+
+TEST_F(Drawing, SegmentsHaveRoundEndsAndAnEvenColour) {
+    open({12, 4});
+    const auto lines = put(DrawNode::create());
+    lines->drawSegment({2, 2}, {5, 2}, 2, kRed.withAlpha(128));
+    lines->drawSegment({10, 2}, {10, 2}, 2, kWhite);
+    EXPECT_EQ(screen(), (Art{".RRRRR...ww.", "RRRRRRR.wwww", "RRRRRRR.wwww", ".RRRRR...ww."}));
+}
+
+TEST_F(Drawing, ARenderTextureIsUpsideDownKeepsDestinationAlphaAndOutlivesItsView) {
+    open({3, 2});
+    const auto picture = stencil({"rrr", "ggg"});
+    picture->setBlend({BlendFactor::DestinationAlpha, BlendFactor::Zero});
+    const auto texture = renderToTexture({3, 2}, {stencil({"wH_", "_w_"}), picture});
+    EXPECT_EQ(artOf(texture->image()), (Art{"_g_", "rH_"}));
+    EXPECT_EQ(renderToTexture({0, -5}, {picture})->size(), Size{});
+
+    open({3, 2});
+    put(Sprite::fromTexture(texture))->setFlippedY(true);
+    EXPECT_EQ(screen(), (Art{"rR.", ".g."}));
+}
+
+TEST_F(Drawing, ACaptureIsTheUprightFrameAsAFile) {
+    open({2, 2});
+    put(sprite({"rH", "_b"}));
+    std::string saved;
+    Director::get().captureScreen("shot.png", [&](bool success, const std::string& path) {
+        if (success) saved = path;
+    });
+    Director::get().step(0.1);
+    Director::get().draw();
+    ASSERT_EQ(saved, writable.path() + "shot.png");
+    EXPECT_EQ(artOf(Image::load(saved).value()), (Art{"rR", ".b"}));
+}
+
+TEST_F(Drawing, WhatCannotBeSeenIsNotDrawnAndTheRestIsBatched) {
+    const SpriteFrame frame = frameOf({"H"});
+    put(sprite({"r"}));
+    put(ColorLayer::create(kWhite));
+    put(make<Sprite>(frame));
+    put(sprite({"r"}))->setVisible(false);
+    put(sprite({"r"}))->setOpacity(0);
+    put(sprite({"r"}), {-2, 0});
+    put(sprite({"r"}), {NAN, 0});
+    put(make<Sprite>(frame), {5, 5})->setOpacity(100);
+
+    Canvas canvas(visibleSize());
+    Director::get().paint(canvas);
+    EXPECT_THAT(canvas.batches(), testing::ElementsAre(testing::Field(&Canvas::Batch::vertexCount, 6),
+                                                       testing::Field(&Canvas::Batch::vertexCount, 12)));
+}
+
+TEST_F(Drawing, ATurnedFillWhoseBoxCoversTheScreenHidesOnlyWhatItCovers) {
+    open({4, 4});
+    put(ColorLayer::create(kRed));
+    scene().add(make<ColorLayer>(kWhite, Size{4, 4}))->setRotation(45);
+    EXPECT_EQ(screen(), (Art{"rwwr", "wwww", "wwww", "rwwr"}));
+}
+
+}  // namespace
+}  // namespace testing_support
