@@ -50,12 +50,13 @@ const Font& Font::named(const std::string& name) {
     static const FontFace* const regular = openSystemFace("LiberationSans-Regular.ttf");
     static const FontFace* const bold = openSystemFace("LiberationSans-Bold.ttf");
     static const FontFace* const chinese = openSystemFace("wqy-microhei.ttc");
+    static const FontFace* const phonetic = openSystemFace("DejaVuSans.ttf");
     // Never destroyed, because labels may outlive any static object.
     static auto& fonts = *new std::map<std::vector<const FontFace*>, Font>;
 
     const std::string path = name.empty() ? name : files::fullPath(name);
     std::vector<const FontFace*> faces = {path.empty() ? nullptr : FontFace::open(path),
-                                          asksForBold(name) ? bold : nullptr, regular, chinese};
+                                          asksForBold(name) ? bold : nullptr, regular, chinese, phonetic};
     std::erase(faces, nullptr);
     return fonts.try_emplace(faces, Font(faces)).first->second;
 }

@@ -116,6 +116,11 @@ TEST_F(LabelTest, UnknownAndDamagedFontsFallBackAndShowChinese) {
     }
 }
 
+TEST_F(LabelTest, HasThePhoneticSigns) {
+    for (const char32_t sign : std::u32string_view(U"ˈːəɪʊʌɔɜʃʒŋð"))
+        EXPECT_NE(Font::named("Arial").glyph(sign).index, 0U);
+}
+
 TEST_F(LabelTest, UsesAFontFileOnTheSearchPaths) {
     files::addSearchPath("/usr/share/fonts/truetype/liberation");
     const std::string mono = "LiberationMono-Regular.ttf";
