@@ -8,6 +8,17 @@
 #include "engine/scene/Director.h"
 
 namespace engine {
+namespace {
+
+/// How wide something flat at `x` looks when it is turned, to an eye in front of the middle of the screen that takes in
+/// its height in 60 degrees. Off the middle, it is seen edge on before or after a quarter turn.
+float widthSeen(float degrees, float x) {
+    const Size screen = visibleSize();
+    const float eyeDistance = screen.height / 2 / std::tan(toRadians(30));
+    return std::cos(toRadians(degrees)) + (x - screen.width / 2) / eyeDistance * std::sin(toRadians(degrees));
+}
+
+}  // namespace
 
 Node::~Node() {
     // Whoever holds a child beyond this point must not get callbacks that were written for this node.
@@ -145,7 +156,7 @@ void Node::visit(Canvas& canvas, const Pose& parentPose) {
     if (parent_ && parent_->cascadeColor_) inherited = parentPose.tint.withAlpha(255);
     if (parent_ && parent_->cascadeOpacity_) inherited.a = parentPose.tint.a;
     const Color tint = color_ * inherited;
-    const float scaleX = orbit_ == 0 ? scale_.x : scale_.x * std::cos(toRadians(orbit_));
+    const float scaleX = orbit_ == 0 ? scale_.x : scale_.x * widthSeen(orbit_, parentPose.transform(position_).x);
     drawSubtree(canvas, {parentPose.transform * transformWith(scaleX), tint});
 }
 

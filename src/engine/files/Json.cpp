@@ -1,0 +1,40 @@
+#include "engine/files/Json.h"
+
+#include <rapidjson/document.h>
+
+#include "engine/files/Files.h"
+
+namespace engine::files {
+namespace {
+
+/// Whatever lies deeper reads as null, so that no file can exhaust the stack.
+constexpr int kMaxDepth = 64;
+
+std::string textOf(const rapidjson::Value& json) { return {json.GetString(), json.GetStringLength()}; }
+
+Value convert(const rapidjson::Value& json, int depth) {
+    if (json.IsNull() || depth > kMaxDepth) return {};
+    if (json.IsBool()) return json.GetBool();
+    if (json.IsInt()) return json.GetInt();
+    if (json.IsNumber()) return json.GetDouble();
+    if (json.IsString()) return textOf(json);
+    if (json.IsArray()) {
+        ValueList list;
+        for (const auto& element : json.GetArray()) list.push_back(convert(element, depth + 1));
+        return list;
+    }
+    ValueMap map;
+    for (const auto& member : json.GetObject()) map.emplace(textOf(member.name), convert(member.value, depth + 1));
+    return map;
+}
+
+}  // namespace
+
+Value readJson(const std::string& name) {
+    const std::string text = read(name).value_or("");
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    return document.HasParseError() ? Value() : convert(document, 0);
+}
+
+}  // namespace engine::files
