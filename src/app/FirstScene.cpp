@@ -2,6 +2,9 @@
 
 #include "app/PersonalApi.h"
 #include "interface/QJInterface.h"
+#include "reading/bookQuestion.h"
+#include "reading/selectAndSpeak.h"
+#include "reading/turnOverTheCard.h"
 
 namespace zorbi {
 namespace {
@@ -11,7 +14,12 @@ Ref<Scene> createLoadingScene(const std::string& /*type*/) { return Scene::creat
 }  // namespace
 
 Ref<Scene> createFirstScene(int game, const std::string& loadingType) {
-    if (game == gameId::kDragAndSpeak) QJInterface::sbc_initSBC();
+    if (game == gameId::kMemoryCards) return turnOverTheCard::createScene();
+    if (game == gameId::kDragAndSpeak) {
+        QJInterface::sbc_initSBC();
+        return selectAndSpeak::createScene();
+    }
+    if (game == gameId::kPictureQuiz) return bookQuestion::createScene();
 
     return createLoadingScene(loadingType);
 }
