@@ -15,3 +15,8 @@ if(NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})
     cmake_path(GET javac_folder PARENT_PATH JAVA_HOME)
 endif()
 find_package(JNI REQUIRED COMPONENTS JVM)
+
+find_package(Java 17 REQUIRED COMPONENTS Development)
+include(UseJava)
+# Concatenation by method handles, the default, would slow the host's start.
+set(CMAKE_JAVA_COMPILE_FLAGS --release 17 -encoding UTF-8 -Xlint:all -Werror -XDstringConcat=inline)
