@@ -1,0 +1,86 @@
+#include "shared/ResumeFile.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "shared/Screen.h"
+
+namespace zorbi {
+namespace {
+
+/// Far above any real count, and far enough below the largest int that counting on from it is safe.
+constexpr int kLargestCount = 100'000'000;
+
+std::string folder() { return files::writablePath() + "progressData/"; }
+
+/// Ids come from the host and from lesson data; none may lead out of the folder or cut the name short.
+std::string asFileName(const std::string& id) {
+    std::string name;
+    for (const char c : id) {
+        if (c == '/' || c == '\0') {
+            name += fmt::format("%{:02X}", static_cast<int>(c));
+        } else {
+            name += c;
+        }
+    }
+    return name;
+}
+
+int asCount(const Value& value) {
+    if (!value.isInt() || value.asInt() < 0 || value.asInt() > kLargestCount) throw std::range_error("not a count");
+    return value.asInt();
+}
+
+ResumePoint parse(const ValueMap& root) {
+    ResumePoint point{.item = asCount(root.at("curQuestionTag")),
+                      .starsEarned = asCount(root.at("beforeCurTitleRightNum")),
+                      .starsPossible = asCount(root.at("beforeCurTitleAllStar")),
+                      .progress = asCount(root.at("rightQuestionCount"))};
+    for (const Value& record : root.at("questionVector").asList()) {
+        point.answered.push_back({.questionId = record.at("questionId").asString(),
+                                  .consumeTime = asCount(record.at("consumeTime")),
+                                  .allWrongCount = record.at("allWrongCount").asString()});
+    }
+    return point;
+}
+
+}  // namespace
+
+ResumeFile::ResumeFile(const std::string& userId, const std::string& paperId)
+    : path_(folder() + asFileName(userId) + "_" + asFileName(paperId) + ".plist") {}
+
+std::optional<ResumePoint> ResumeFile::read(std::size_t itemCount) const {
+    if (!files::exists(path_)) return std::nullopt;
+    try {
+        ResumePoint point = parse(files::readPropertyList(path_));
+        if (std::cmp_less(point.item, itemCount)) return point;
+    } catch (const std::exception& failure) {
+        logDebug("ignoring {}: {}", path_, failure.what());
+    }
+    return std::nullopt;
+}
+
+void ResumeFile::write(const ResumePoint& point) const {
+    ValueList records;
+    for (const QuestionRecord& record : point.answered) {
+        records.emplace_back(ValueMap{{"questionId", record.questionId},
+                                      {"consumeTime", record.consumeTime},
+                                      {"allWrongCount", record.allWrongCount}});
+    }
+    const ValueMap root{{"questionVector", records},
+                        {"curQuestionTag", point.item},
+                        {"beforeCurTitleRightNum", point.starsEarned},
+                        {"beforeCurTitleAllStar", point.starsPossible},
+                        {"rightQuestionCount", point.progress}};
+
+    files::createFolder(folder());
+    if (files::writePropertyList(path_, root)) {
+        logDebug("see the plist file at {}", path_);
+    } else {
+        logError("write plist file failed");
+    }
+}
+
+void ResumeFile::remove() const { files::remove(path_); }
+
+}  // namespace zorbi
