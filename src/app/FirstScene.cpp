@@ -2,6 +2,9 @@
 
 #include "app/PersonalApi.h"
 #include "interface/QJInterface.h"
+#include "loading/QJLoadingLayer.h"
+#include "loading/QJLoadingLayerMusic.h"
+#include "loading/QJLoadingSpellSentence.h"
 #include "reading/bookQuestion.h"
 #include "reading/selectAndSpeak.h"
 #include "reading/turnOverTheCard.h"
@@ -9,7 +12,11 @@
 namespace zorbi {
 namespace {
 
-Ref<Scene> createLoadingScene(const std::string& /*type*/) { return Scene::create(); }
+Ref<Scene> createLoadingScene(const std::string& type) {
+    if (type == kDefaultLoading) return QJLoadingLayer::createScene();
+    if (type == kMusicLoading) return QJLoadingLayerMusic::createScene();
+    return QJLoadingSpellSentence::createScene();
+}
 
 }  // namespace
 

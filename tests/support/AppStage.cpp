@@ -15,6 +15,7 @@ AppStage::AppStage() {
         launch();
         Director::get().end();
     });
+    seedRandomFromMilliseconds();
     host.calls.clear();
     sounds.clear();
     logLines.clear();
