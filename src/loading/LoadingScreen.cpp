@@ -54,7 +54,8 @@ void LoadingScreen::preloadGameSound(const std::string& name) {
 
 void LoadingScreen::onEnterFinished() {
     if (AppSession::get().getModel() == 1) QJInterface::practiceDownLoad();
-    startTimer(kPollTimer, settings_.pollInterval, [this] { listeningDownLoad(); }, settings_.firstPoll);
+    startTimer(
+        kPollTimer, settings_.pollInterval, [this] { listeningDownLoad(); }, settings_.firstPoll);
 }
 
 void LoadingScreen::listeningDownLoad() {
@@ -86,7 +87,8 @@ void LoadingScreen::loadResource() {
     statusLabel_->setText(status_);
 
     const auto readLesson = [this] {
-        const auto lesson = LessonResources::of(files::readPropertyList(PersonalApi::getGamePath("HomeWorkList.plist")));
+        const auto lesson =
+            LessonResources::of(files::readPropertyList(PersonalApi::getGamePath("HomeWorkList.plist")));
         for (const std::string& sound : lesson.sounds) audio::preloadEffect(sound);
         numberOfSprites_ = static_cast<int>(lesson.spriteNames.size());
     };

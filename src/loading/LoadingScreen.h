@@ -7,8 +7,8 @@
 
 namespace zorbi {
 
-/// The loading machine. It waits for the host's download, preloads the lesson's sounds, steps the display to its end and
-/// opens the homework run. Meanwhile the child plays on the tile board, which the machine never disturbs.
+/// The loading machine. It waits for the host's download, preloads the lesson's sounds, steps the display to its end
+/// and opens the homework run. Meanwhile the child plays on the tile board, which the machine never disturbs.
 class LoadingScreen : public Layer {
 public:
     ~LoadingScreen() override;

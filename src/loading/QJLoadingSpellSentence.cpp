@@ -79,7 +79,8 @@ void QJLoadingSpellSentence::tileTapped(Tile& tile) {
     if (complete == game_.endings.rend()) return;
     const bool mayGoOn = !std::ranges::all_of(game_.endings, isComplete);
     if (!mayGoOn) board().stopTaps();
-    startTimer(kEndingTimer, mayGoOn ? kTimeToGoOn : kPauseBeforeEnding, [this, ending = *complete] { finish(ending); });
+    startTimer(kEndingTimer, mayGoOn ? kTimeToGoOn : kPauseBeforeEnding,
+               [this, ending = *complete] { finish(ending); });
 }
 
 void QJLoadingSpellSentence::finish(const AskGame::Ending& ending) {
@@ -95,7 +96,8 @@ void QJLoadingSpellSentence::finish(const AskGame::Ending& ending) {
 
 void QJLoadingSpellSentence::showUserAnswer(const std::string& text) {
     face_->run(act::fadeOut(0.1F));
-    sentence_->run(act::sequence(act::fadeOut(0.05F), [this, text] { setSentence(text); }, act::fadeIn(0.05F)));
+    sentence_->run(act::sequence(
+        act::fadeOut(0.05F), [this, text] { setSentence(text); }, act::fadeIn(0.05F)));
 }
 
 void QJLoadingSpellSentence::showRobotAnswer(const std::string& text, const std::string& facePath) {

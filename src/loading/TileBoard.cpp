@@ -24,7 +24,8 @@ void TileBoard::addTouchEvent() {
 }
 
 void TileBoard::tap(Vec2 location) {
-    const auto hit = std::ranges::find_if(tiles_, [&](const Tile* tile) { return tile->boundingBox().contains(location); });
+    const auto hit =
+        std::ranges::find_if(tiles_, [&](const Tile* tile) { return tile->boundingBox().contains(location); });
     if (hit == tiles_.end()) return;
     (*hit)->ripple();
     onTap_(**hit);

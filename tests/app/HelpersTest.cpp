@@ -32,7 +32,8 @@ TEST(Texts, WrapAtTheLastBlankOfALine) {
 
 TEST(Texts, ComposingJoinsLinesAndKeepsParagraphs) {
     const std::pair<const char*, const char*> cases[] = {
-        {"\na\nb\n", "a b"}, {"a\n\nb", "a\n\nb"}, {"a\n b", "a\n b"}, {"a\n\tb", "a\n        b"}, {">a\n>b>", ">a\nb>"},
+        {"\na\nb\n", "a b"},        {"a\n\nb", "a\n\nb"},  {"a\n b", "a\n b"},
+        {"a\n\tb", "a\n        b"}, {">a\n>b>", ">a\nb>"},
     };
     for (const auto& [text, composed] : cases) EXPECT_EQ(PersonalApi::labelComposing(text), composed);
 }

@@ -133,8 +133,9 @@ TEST_F(SpellGame, AShortAnswerShowsAfterASecondUnlessTheChildGoesOn) {
 
 TEST_F(SpellGame, ALongReplyStaysOnTheBoard) {
     const std::string reply = "I am very well today, thank you so much for asking!";
-    const ValueMap game{
-        {"faceFirst", "none.png"}, {"qArray", ValueList{"Hi"}}, {"answer", ValueList{Value(ValueList{reply, "none.png"})}}};
+    const ValueMap game{{"faceFirst", "none.png"},
+                        {"qArray", ValueList{"Hi"}},
+                        {"answer", ValueList{Value(ValueList{reply, "none.png"})}}};
     useData("Spell", {{"userAsk", ValueList{game}}});
     openUntil("Hi");
     tapTiles({"Hi"});

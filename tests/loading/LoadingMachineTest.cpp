@@ -74,8 +74,9 @@ TEST_F(LoadingMachine, TheDefaultScreenShowsHalfTheDownloadAndWaitsForAllOfIt) {
 TEST_F(LoadingMachine, TheMusicScreenOpensOnceTheLessonIsPresentAndItsStripFollows) {
     open("Music");
     child.wait(2);
-    for (const auto& [progress, text, picture] :
-         {std::tuple{19, "正在下载...9%", "t0.jpg"}, {98, "正在下载...49%", "t4.jpg"}, {0, "正在下载...0%", "t4.jpg"}}) {
+    for (const auto& [progress, text, picture] : {std::tuple{19, "正在下载...9%", "t0.jpg"},
+                                                  {98, "正在下载...49%", "t4.jpg"},
+                                                  {0, "正在下载...0%", "t4.jpg"}}) {
         session.setZipProgress(progress);
         child.wait(0.1);
         EXPECT_TRUE(child.sees(text) && child.sees(picture)) << describeStage();
@@ -135,7 +136,10 @@ TEST_F(LoadingMachine, AHomeworkSceneThatCannotBeMadeShowsItsOwnError) {
 
 TEST_F(LoadingMachine, UnusableLoadingDataCostsOnlyTheGame) {
     const ValueList tenWords(10, "word");
-    const ValueMap tooLong{{"faceFirst", ""}, {"question", "?"}, {"aArray", tenWords}, {"qArray", tenWords},
+    const ValueMap tooLong{{"faceFirst", ""},
+                           {"question", "?"},
+                           {"aArray", tenWords},
+                           {"qArray", tenWords},
                            {"answer", ValueList{Value(ValueList{"text", tenWords})}}};
     const ValueMap cases[] = {
         {},
