@@ -6,7 +6,8 @@
 namespace zorbi {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::Field;
 using Session = testing_support::AppStage;
 using Kind = audio::Event::Kind;
 

@@ -8,7 +8,16 @@
 namespace zorbi {
 namespace {
 
-using namespace testing;
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+using testing::FloatNear;
+using testing::Gt;
+using testing::Lt;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
 using Helpers = testing_support::Stage;
 
 Ref<Sprite> spriteOf(Image image) { return Sprite::fromTexture(make<Texture>(std::move(image))); }

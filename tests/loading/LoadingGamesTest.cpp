@@ -4,7 +4,10 @@
 namespace zorbi {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::SizeIs;
 
 class LoadingGame : public testing_support::AppStage {
 protected:

@@ -5,7 +5,11 @@
 namespace zorbi {
 namespace {
 
-using namespace testing;
+using testing::AllOf;
+using testing::Contains;
+using testing::Field;
+using testing::HasSubstr;
+using testing::SizeIs;
 
 ValueMap listOf(const std::vector<std::string>& styles) {
     ValueList items;
