@@ -61,7 +61,7 @@ std::string JNItools::getZipFilePath(const std::string& reference, const std::st
     // A file that exists is served for good, so it is written whole or not at all.
     if (std::error_code ignored; !std::filesystem::exists(path, ignored)) {
         const auto bytes = getFileDataFromZip(reference.substr(0, mark), entry);
-        if (bytes && !engine::files::write(path, *bytes)) engine::logError("cannot write {}", path);
+        if (bytes && !engine::files::write(path, *bytes)) engine::logError("cannot extract {}", reference);
     }
     return path;
 }
