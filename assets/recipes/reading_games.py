@@ -1,14 +1,22 @@
 """The three reading games and their notice screen. They lie on a nearly white ground."""
 
 from kit import props
-from kit.icons import icon_button
+from kit.icons import icon, icon_button
 from kit.palette import BLUE, CREAM, GRASS, GREEN, GREY, MIST, ORANGE, RED, SKY, WHITE, YELLOW, darker, faded, lighter
 from kit.people import face, mascot
+
+RIM = lighter(BLUE, 0.35)
 
 
 def board(c, fill, rim):
     # The game stretches it sideways, to between 0.8 and 2.3 times its width.
     c.board(fill, rim=rim, radius=40, lip=14)
+
+
+def mark(c, symbol, colour):
+    # At the right end of a wide picture, which keeps it off the last letters of a long answer.
+    c.button(c.w - c.cy, c.cy, c.cy, colour)
+    icon(c, symbol, c.w - c.cy, c.cy, c.cy)
 
 
 def picture_box(c):
@@ -40,7 +48,7 @@ def card_back(c):
 
 
 def card_face(c):
-    c.board(WHITE, rim=SKY, radius=36, width=8, lip=10)
+    c.board(WHITE, rim=RIM, radius=36, width=8, lip=10)
 
 
 def seal(c):
@@ -60,10 +68,10 @@ def wrong(track):
 
 
 def quiz(pack):
-    pack.picture("board.png", 720, 160, board, WHITE, SKY)
+    pack.picture("board.png", 720, 160, board, WHITE, RIM)
     pack.picture("board2.png", 720, 160, board, lighter(GRASS, 0.65), GREEN)
-    pack.picture("right.png", 240, 240, icon_button, "tick", GREEN)
-    pack.picture("wrong.png", 240, 240, icon_button, "cross", RED)
+    pack.picture("right.png", 490, 200, mark, "tick", GREEN)
+    pack.picture("wrong.png", 490, 200, mark, "cross", RED)
     pack.sound("qin.mp3", swish, 300, 700)
     pack.sound("qout.mp3", swish, 700, 300)
     pack.melody("selectin.mp3", "C5 E5 G5", 0.1, "marimba")
@@ -79,8 +87,8 @@ def speak(pack):
     pack.picture("yellowAnnulus.png", 250, 250, ring)
     pack.picture("yellowMicUp.png", 410, 410, icon_button, "microphone", darker(YELLOW, 0.04))
     pack.picture("yellowMicDown.png", 390, 390, icon_button, "microphone", ORANGE)
-    pack.picture("faceGreen.png", 150, 150, score_face, GRASS, "joy")
-    pack.picture("faceYellow.png", 150, 150, score_face, YELLOW, "smile")
+    pack.picture("faceGreen.png", 136, 136, score_face, GRASS, "joy")
+    pack.picture("faceYellow.png", 136, 136, score_face, YELLOW, "smile")
     pack.sound("wordShow.mp3", lambda track: track.slide(400, 900, 0.1))
     pack.melody("dragRight.wav", "C5 E5 G5 C6:2", 0.08)
     pack.sound("dragWrong.mp3", wrong)
