@@ -4,7 +4,7 @@ from kit import props
 from kit.canvas import gradient
 from kit.icons import icon, icon_button
 from kit.palette import (BLUE, BROWN, CREAM, GRASS, GREEN, GREY, INK, ORANGE, PINK, PURPLE, RAINBOW, RED, SKY, WHITE,
-                         WOOD, YELLOW, darker, faded, lighter, mix)
+                         YELLOW, darker, faded, lighter, mix)
 from kit.scenes import cloud, flower
 
 # A ball's mass, and so the height of its flight, follows from this width.
@@ -42,14 +42,14 @@ def ball(c, colour):
 
 
 def bank(c):
-    """Shown at twice its size. The band lies behind the captions, and suits both their white and their brown."""
+    """Shown at twice its size. The brook runs behind the captions, and suits both their white and their brown."""
     for x in range(0, c.w + 1, 90):
         c.oval(x, 46, 62, 30 + x % 180 / 9, GREEN if x % 180 else mix(GREEN, GRASS, 0.5))
     c.box(0, 46, c.w, c.h, GRASS)
     for x in range(45, c.w, 90):
         flower(c, x, 27, 16, WHITE if x % 180 == 45 else PINK)
-    c.box(0, c.h - 168, c.w, 88, darker(WOOD, 0.3))
-    c.box(0, c.h - 164, c.w, 78, WOOD)
+    c.box(0, c.h - 168, c.w, 88, darker(BLUE, 0.1))
+    c.box(0, c.h - 164, c.w, 78, lighter(BLUE, 0.15))
     c.box(0, c.h - 168, c.w, 4, CREAM)
 
 
