@@ -8,6 +8,16 @@
 #include "homework/pages/QJSC_ListeningLayer.h"
 
 // Choice
+#include "homework/choice/QJSC_ListenLookActionSelectPic.h"
+#include "homework/choice/QJSC_ListenLookFill.h"
+#include "homework/choice/QJSC_ListenSelectPicture.h"
+#include "homework/choice/QJSC_ListenSelectWord.h"
+#include "homework/choice/QJSC_LookPicWordFill.h"
+#include "homework/choice/QJSC_LookSelectWord.h"
+#include "homework/choice/QJSC_LookWordFill.h"
+#include "homework/choice/QJSC_LookWordSelectPicture.h"
+#include "homework/choice/QJSC_LookWordSelectWord.h"
+#include "homework/pages/QJSC_LookAndListen.h"
 
 // Read aloud
 
@@ -48,6 +58,16 @@ const std::vector<PageKind> kPageKinds = {
     {"Listening", page<QJSC_ListeningLayer>, One},
 
     // Choice
+    {"ListenSelectPicture", page<QJSC_ListenSelectPicture>, One},
+    {"ListenSelectWord", page<QJSC_ListenSelectWord>, One},
+    {"LookListenSelectWord", page<QJSC_LookSelectWord>, One},
+    {"ListenLookFill", page<QJSC_ListenLookFill>, One},
+    {"LookPicWordFill", page<QJSC_LookPicWordFill>, One},
+    {"LookWordFill", page<QJSC_LookWordFill>, One},
+    {"LookWordSelectPicture", page<QJSC_LookWordSelectPicture>, One},
+    {"LookWordSelectWord", page<QJSC_LookWordSelectWord>, One},
+    {"ListenLookActionSelect", page<QJSC_ListenLookActionSelectPic>, One},
+    {"LookAndListen", page<QJSC_LookAndListen>, One},
 
     // Read aloud
 
