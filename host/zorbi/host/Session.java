@@ -63,7 +63,10 @@ public final class Session implements AutoCloseable {
         // Some screens seed from whole seconds, so that is how far two seeds must lie apart.
         if (options.seed() != null) Engine.setClock((SEED_EPOCH_SECONDS + options.seed()) * 1000);
         String fault = Engine.openView("ZorbiLivingPlay", options.width(), options.height(), !options.headless());
-        if (!fault.isEmpty()) throw Failure.ofUsage(fault);
+        if (!fault.isEmpty()) {
+            throw Failure.ofUsage(fault + (options.headless() ? " (the packages in tools/packages.txt are needed)"
+                    : " (set DISPLAY, or use --headless --script FILE)"));
+        }
 
         GameActivity.setModelTag(options.model());
         GameActivity.setLessoonString(options.lesson());

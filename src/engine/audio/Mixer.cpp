@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
@@ -11,6 +12,8 @@ namespace engine::audio {
 namespace {
 
 constexpr int kSampleRate = 44100;
+constexpr int kLowestRate = 4000;
+constexpr int kHighestRate = 384000;
 constexpr int kBufferSamples = 1024;
 constexpr int kEffectChannels = 32;
 constexpr int kEveryChannel = -1;
@@ -32,6 +35,31 @@ bool openVoid() {
 
 SDL_RWops* sourceOf(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+/// Whether the samples of a WAV file are all there. A decoder would reserve whatever length the file claims.
+bool hasWholeSamples(std::string_view wav) {
+    constexpr std::size_t kFirstChunk = 12;
+    constexpr std::size_t kChunkHeader = 8;
+    for (std::size_t at = kFirstChunk; at + kChunkHeader <= wav.size();) {
+        Uint32 stored = 0;
+        std::memcpy(&stored, wav.data() + at + 4, sizeof stored);
+        const std::size_t length = SDL_SwapLE32(stored);
+        if (length > wav.size() - at - kChunkHeader) return false;
+        if (wav.substr(at, 4) == "data") return true;
+        at += kChunkHeader + length + length % 2;
+    }
+    return false;
+}
+
+/// The mixer's own reader trusts a WAV header and divides by what it finds there; SDL's reader checks it.
+bool isIntactWav(const std::string& wav) {
+    SDL_AudioSpec format;
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!hasWholeSamples(wav) || !SDL_LoadWAV_RW(sourceOf(wav), SDL_TRUE, &format, &samples, &length)) return false;
+    SDL_FreeWAV(samples);
+    return format.freq >= kLowestRate && format.freq <= kHighestRate;
 }
 
 void reportDamaged(const std::string& name) { logError("cannot decode the sound {}: {}", name, Mix_GetError()); }
@@ -87,7 +115,12 @@ float Mixer::duration(const std::string& name) const {
 std::optional<std::string> Mixer::readSound(const std::string& name) const {
     if (!open_) return std::nullopt;
     std::optional<std::string> bytes = files::read(name);
-    if (!bytes) logDebug("there is no sound {}", name);
+    if (!bytes) {
+        logDebug("there is no sound {}", name);
+    } else if (bytes->starts_with("RIFF") && !isIntactWav(*bytes)) {
+        logError("the sound {} is damaged or cut short", name);
+        bytes.reset();
+    }
     return bytes;
 }
 

@@ -117,9 +117,12 @@ bool writePropertyList(const std::string& path, const ValueMap& root) {
     list.append_attribute("version") = "1.0";
     append(list, root);
 
-    std::ostringstream xml;
-    document.save(xml);
-    return write(path, xml.str());
+    std::ostringstream saved;
+    document.save(saved);
+    // Every XML reader would turn a bare carriage return into a line feed.
+    std::string xml;
+    for (const char byte : saved.view()) xml += byte == '\r' ? std::string_view("&#13;") : std::string_view(&byte, 1);
+    return write(path, xml);
 }
 
 }  // namespace engine::files

@@ -1,0 +1,68 @@
+#include <filesystem>
+
+#include "engine/files/Files.h"
+#include "support/Stage.h"
+
+using namespace engine;
+using namespace testing;
+using testing_support::TempFolder;
+
+using Files = testing_support::Stage;
+
+TEST_F(Files, TheFirstSearchPathWinsAndAMissIsNotRemembered) {
+    const TempFolder root;
+    files::setFolders(root.path(), writable.path().substr(0, writable.path().size() - 1));
+    EXPECT_EQ(files::writablePath(), writable.path());
+    files::addSearchPath("lesson");
+    files::addSearchPath("");
+    files::addSearchPath(scratch.path());
+
+    EXPECT_EQ(files::fullPath("a.png"), "");
+    for (const auto& [folder, name] :
+         {std::pair{&std::as_const(scratch), "a.png"}, {&root, "a.png"}, {&root, "lesson/a.png"}}) {
+        const std::string path = folder->write(name, "");
+        EXPECT_EQ(files::fullPath("a.png"), path);
+    }
+    EXPECT_EQ(files::fullPath("/no/such.png"), "/no/such.png");
+    EXPECT_FALSE(files::exists("/no/such.png"));
+    EXPECT_EQ(files::read(root.path() + "lesson"), std::nullopt);
+}
+
+TEST_F(Files, AFailedWriteIsReportedAndLeavesNothingBehind) {
+    writable.write("taken/inside", "");
+    EXPECT_FALSE(files::writePropertyList(writable.path() + "taken", {}));
+    EXPECT_FALSE(files::write(writable.path() + "missing/file", "bytes"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(writable.path()), {}), 1);
+}
+
+TEST_F(Files, APropertyListComesBackAsItWasWritten) {
+    const ValueMap root = {{"texts", ValueList{"", " ", " <猫> & 😺\r\n", "007"}},
+                           {"a & b", ValueMap{{"whole", -3}, {"real", 0.1}, {"yes", true}, {"no", false}}},
+                           {"empty", ValueList{ValueList{}, ValueMap{}}}};
+    ASSERT_TRUE(files::writePropertyList(scratch.path() + "list.xml", root));
+    EXPECT_TRUE(files::readPropertyList("list.xml") == root) << *files::read("list.xml");
+}
+
+TEST_F(Files, AnIntegerTooLongForAnIntKeepsItsDigits) {
+    scratch.write("ids.plist", "<plist><dict><key>id</key><integer>20180203123456789</integer></dict></plist>");
+    EXPECT_EQ(files::readPropertyList("ids.plist").at("id").asString(), "20180203123456789");
+}
+
+TEST_F(Files, ADamagedPropertyListIsEmptyAndNamedInTheLog) {
+    const std::string start = "<plist><dict><key>good</key><true/><key>bad</key>";
+    const std::string end = "</dict></plist>";
+    std::string opening;
+    std::string closing;
+    for (int depth = 0; depth < 100'000; ++depth) {
+        opening += "<array>";
+        closing += "</array>";
+    }
+
+    for (const std::string& xml : {std::string(), start, std::string("<plist><array/></plist>"),
+                                   start + "<string>\xFF</string>" + end, start + opening + closing + end}) {
+        logLines.clear();
+        scratch.write("damaged.plist", xml);
+        EXPECT_TRUE(files::readPropertyList("damaged.plist").empty());
+        EXPECT_THAT(logLines, ElementsAre(HasSubstr("damaged.plist")));
+    }
+}

@@ -1,0 +1,30 @@
+package zorbi.tests;
+
+/** The natives of Probe.cpp, and host methods that misbehave. */
+final class Probe {
+    /** Chinese, an emoji beyond 16 bits and a zero: the last two are what JNI's own UTF-8 gets wrong. */
+    static final String AWKWARD = "猫😺\0!";
+
+    private Probe() {}
+
+    /** A piece of the library's state by name; for any other name, the full path of that file. */
+    static native String state(String what);
+
+    static native void showListener();
+
+    static native String callEverything(String text);
+
+    static native String askForText(String owner, String method, int times);
+
+    static String awkward() {
+        return AWKWARD;
+    }
+
+    static String nothing() {
+        return null;
+    }
+
+    static String broken() {
+        throw new IllegalStateException("thrown on purpose");
+    }
+}
