@@ -51,4 +51,4 @@ def recipes(pack):
     lesson.scene("bird_scene.png", "park", "bird", size=(810, 520))
     lesson.scene("rabbit_scene.png", "farm", "rabbit2", size=(810, 520))
     lesson.scene("cat_scene.png", "home", "amy", "cat2", "ben", size=(810, 520))
-    lesson.head("amy.png", "amy", 284)
+    lesson.head("amy.png", "amy")

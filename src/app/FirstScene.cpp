@@ -1,5 +1,6 @@
 #include "app/FirstScene.h"
 
+#include "QJ_201802NewExercise/QJ_1802LHSceneLayer.h"
 #include "app/PersonalApi.h"
 #include "interface/QJInterface.h"
 #include "loading/QJLoadingLayer.h"
@@ -26,6 +27,7 @@ Ref<Scene> createFirstScene(int game, const std::string& loadingType) {
         QJInterface::sbc_initSBC();
         return selectAndSpeak::createScene();
     }
+    if (game == gameId::kTestPaper) return QJ_1802LHSceneLayer::scene();
     if (game == gameId::kPictureQuiz) return bookQuestion::createScene();
 
     return createLoadingScene(loadingType);

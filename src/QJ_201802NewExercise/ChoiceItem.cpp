@@ -1,0 +1,31 @@
+#include "QJ_201802NewExercise/ChoiceItem.h"
+
+namespace zorbi {
+
+void ChoiceItem::exampleFunc() {
+    leadThrough({{options_.right(), handPlace(), [this] { options_.choose(*options_.right()); }}});
+}
+
+void ChoiceItem::touchBegan(Vec2 point) {
+    Option* option = options_.at(point);
+    if (!option) return;
+    pauseAfterChoice(!hasAnswer());
+    options_.choose(*option);
+    tintCheckBar(true);
+}
+
+void ChoiceItem::checkCallBack() {
+    if (!options_.isRight()) {
+        markOptions(options_, *frame().rightMark, *frame().wrongMark);
+        after(kMarkTime, [this] { finish(false); });
+        return;
+    }
+    const auto tick = [this] {
+        playRightCue();
+        showMark(*frame().rightMark, *options_.right(), tickTime());
+    };
+    run(act::sequence(act::delay(play(rightAudioPath_) + 0.2F), tick, act::delay(tickTime()),
+                      [this] { finish(true); }));
+}
+
+}  // namespace zorbi

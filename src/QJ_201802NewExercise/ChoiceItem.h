@@ -1,0 +1,32 @@
+#pragma once
+
+#include "QJ_201802NewExercise/TestItem.h"
+
+namespace zorbi {
+
+/// An item whose answer is one of a few options. The child may change the choice until the check.
+class ChoiceItem : public TestItem {
+protected:
+    /// Where the hand of an example points, in percent of the right option.
+    virtual Vec2 handPlace() const { return {50, 11}; }
+    /// How long the tick of a right answer takes to grow.
+    virtual float tickTime() const { return kMarkTime; }
+    /// Keeps touches off while the highlight fades in.
+    virtual void pauseAfterChoice(bool /*first*/) { pauseTouch(Option::kFadeTime); }
+
+    void touchBegan(Vec2 point) override;
+
+    Options& options() { return options_; }
+    /// What is played before the tick of a right answer.
+    void setRightAudio(std::string path) { rightAudioPath_ = std::move(path); }
+
+private:
+    void exampleFunc() final;
+    bool hasAnswer() const final { return options_.chosen() != nullptr; }
+    void checkCallBack() final;
+
+    Options options_;
+    std::string rightAudioPath_;
+};
+
+}  // namespace zorbi

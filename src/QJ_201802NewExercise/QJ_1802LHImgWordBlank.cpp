@@ -1,0 +1,53 @@
+#include "QJ_201802NewExercise/QJ_1802LHImgWordBlank.h"
+
+#include "QJ_201802NewExercise/PaperData.h"
+
+namespace zorbi {
+
+namespace {
+constexpr const char* kFile = "QJ_1802LHImgWordBlank.cpp";
+}
+
+Ref<QJ_1802LHImgWordBlank> QJ_1802LHImgWordBlank::create() {
+    return createPage<QJ_1802LHImgWordBlank>({kFile, "init", 39});
+}
+
+TestItem::Common QJ_1802LHImgWordBlank::getInfo(const ValueMap& keys) {
+    paper::requireKeys(keys,
+                       {"isExample", "image", "showtext", "rightOptions", "text", "right", "audio", "exampleAudio",
+                        "rightaudio", "retry", "play"},
+                       {kFile, "getInfo", 128}, "image|...");
+    imagePath_ = paper::lessonFile(keys.at("image").asString());
+    retry_ = keys.at("retry").asBool();
+    if (keys.at("play").asBool()) setRightAudio(paper::audioFile(keys.at("rightaudio")));
+
+    const int rightOptions = keys.at("rightOptions").asInt();
+    tickOrCross_ = rightOptions != 0;
+    if (tickOrCross_) {
+        const std::string tick = paper::fixedFile("dui.png");
+        const std::string cross = paper::fixedFile("cuo.png");
+        std::string right;
+        if (rightOptions == 1) right = tick;
+        if (rightOptions == -1) right = cross;
+        blank_ = drawBlank(keys.at("showtext"), {tick, cross}, right);
+    } else {
+        blank_ = drawBlank(keys.at("showtext"), keys.at("text").asList(), keys.at("right").asString());
+    }
+    return {keys.at("isExample").asBool(), paper::firstAudioFile(keys.at("audio")),
+            paper::audioFile(keys.at("exampleAudio"))};
+}
+
+void QJ_1802LHImgWordBlank::initSpr() {
+    frame().replayItem->setVisible(retry_ && !audioPath().empty() && !isExample());
+    addPicture(imagePath_, {kFile, "initSpr", 209});
+    const auto upper = button(blank_.upper, 258);
+    addBlank(blank_.showText, upper, button(blank_.lower, 268));
+    options().findRightItem(blank_.right, {kFile, "findRightItem"});
+}
+
+Ref<OptionButton> QJ_1802LHImgWordBlank::button(const std::string& option, int errorLine) const {
+    return tickOrCross_ ? OptionButton::withPicture(option, {kFile, "initSpr", errorLine})
+                        : OptionButton::withText(option);
+}
+
+}  // namespace zorbi

@@ -1,0 +1,77 @@
+#include "QJ_201802NewExercise/QJ_1802LHLookWordSelectWord.h"
+
+#include <map>
+
+#include "QJ_201802NewExercise/PaperData.h"
+#include "QJ_201802NewExercise/WordBoard.h"
+#include "app/PersonalApi.h"
+
+namespace zorbi {
+
+namespace {
+
+constexpr const char* kFile = "QJ_1802LHLookWordSelectWord.cpp";
+constexpr float kPauseAfterQuestion = 0.2F;
+
+/// The boards' heights in percent, by their number.
+const std::map<std::size_t, std::vector<float>> kSlots = {{2, {41, 29}}, {3, {48, 36, 24}}};
+
+}  // namespace
+
+Ref<QJ_1802LHLookWordSelectWord> QJ_1802LHLookWordSelectWord::create() {
+    return createPage<QJ_1802LHLookWordSelectWord>({kFile, "init", 46}, "initView() error!");
+}
+
+TestItem::Common QJ_1802LHLookWordSelectWord::getInfo(const ValueMap& keys) {
+    paper::requireKeys(
+        keys, {"text", "questiontext", "rightaudio", "labelaudio", "isAuto", "isRight", "isExample", "exampleAudio"},
+        {kFile, "getInfo", 68}, "text|...");
+    questionText_ = PersonalApi::labelComposing(keys.at("questiontext").asString());
+    optionTexts_ = asStrings(keys.at("text"));
+    rightText_ = keys.at("right").asString();
+    isAuto_ = keys.at("isAuto").asBool();
+    if (keys.at("isRight").asBool()) setRightAudio(paper::audioFile(keys.at("rightaudio")));
+    return {keys.at("isExample").asBool(), paper::audioFile(keys.at("labelaudio")),
+            paper::audioFile(keys.at("exampleAudio"))};
+}
+
+void QJ_1802LHLookWordSelectWord::initSpr() {
+    questionLabel_ = add(
+        paper::sentenceLabel(questionText_, 0.95F * paper::fitWidth(), {paper::kFont, 60, {96, 96, 96}, Align::Centre}),
+        {.at = percent(50, 71)});
+    addBoards();
+    for (Node* above : std::initializer_list<Node*>{frame().hand, frame().rightMark, frame().wrongMark})
+        above->setZ(1000);
+}
+
+void QJ_1802LHLookWordSelectWord::addBoards() {
+    auto slots = kSlots.at(optionTexts_.size());
+    shuffleList(slots);
+    shuffleList(slots);
+
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const bool right = optionTexts_[i] == rightText_;
+        const auto board = add(make<WordBoard>(optionTexts_[i]),
+                               {.at = percent(50, slots[i]), .z = 1, .name = right ? "right" : "wrong"});
+        options().add(board);
+        if (right) options().setRight(*board);
+    }
+    if (!options().right()) throw SetupError({kFile, "findRightItem"}, Options::kNoneIsRight);
+}
+
+void QJ_1802LHLookWordSelectWord::playOpening(std::function<void()> done) {
+    if (!isAuto_ || audioPath().empty()) return done();
+    after(play(audioPath()) + kPauseAfterQuestion, std::move(done));
+}
+
+void QJ_1802LHLookWordSelectWord::touchBegan(Vec2 point) {
+    if (audioPath().empty() || !questionLabel_->worldBox().contains(point)) return ChoiceItem::touchBegan(point);
+    audio::stopEffects();
+    pauseTouch(play(audioPath()) + kPauseAfterQuestion);
+}
+
+void QJ_1802LHLookWordSelectWord::pauseAfterChoice(bool first) {
+    if (first) pauseTouch(kTintTime);
+}
+
+}  // namespace zorbi

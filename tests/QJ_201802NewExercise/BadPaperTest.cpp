@@ -1,0 +1,99 @@
+#include "support/PaperStage.h"
+
+namespace zorbi {
+namespace {
+
+using namespace testing;
+using namespace testing_support;
+
+class BadPaper : public PaperStage {
+protected:
+    void expectError(const std::string& message) {
+        waitForHost();
+        EXPECT_THAT(errorBox(), HasSubstr(message));
+        EXPECT_EQ(host.count("callClickBack"), 1);
+        EXPECT_EQ(host.count("callUploadingGrade"), 0);
+    }
+
+    static ValueList gaps(const std::string& letters) {
+        ValueList parts;
+        for (const char letter : letters) parts.emplace_back(ValueMap{{"lack", true}, {"word", std::string{letter}}});
+        return parts;
+    }
+};
+
+TEST_F(BadPaper, ABadListIsRefusedBeforeTheCountdown) {
+    const ValueMap dog = entry("ListenSelectPicture-2");
+    const std::vector<std::tuple<std::string, engine::Value, std::string>> cases = {
+        {"paperTime", {}, "QJ_1802LHLoading.cpp__update__101__{pets<<key(\"paperTime\")not found>>}"},
+        {"paperTime", ValueList{}, "__update__"},
+        {"paperTime", -1, "paperTime out of range"},
+        {"paperId", {}, "__getInfo__109__"},
+        {"data", {}, "__getInfo__87__"},
+        {"data", "text", "__getInfo__"},
+        {"data", ValueList{dog, "End"}, "__getInfo__"},
+        {"data", ValueList{dog, ValueMap{}}, "key(\"style\")not found"},
+        {"data", ValueList{}, "style(\"End\")not found"},
+        {"data", ValueList{dog}, "style(\"End\")not found"},
+        {"data", ValueList{ValueMap{{"style", "End"}}}, "__addGame__154__{pets<<找不到对应的游戏类型"},
+    };
+    for (const auto& [key, value, message] : cases) {
+        SCOPED_TRACE(key + ": " + message);
+        ValueMap list = listOf({dog});
+        list.erase(key);
+        if (!value.isNull()) list[key] = value;
+        const double began = child.now();
+        start(list);
+        expectError(message);
+        EXPECT_LT(child.now() - began, 2.1);
+    }
+}
+
+TEST_F(BadPaper, AnEntryThatCannotBePlayedShowsWhy) {
+    const std::string noneIsRight = "the right answer is none of the options";
+    const std::vector<std::tuple<std::string, ValueMap, std::string>> cases = {
+        {"QJ_1802LHGuide-1", {{"part", {}}}, "key(\"audio|theme|part|description\")not found"},
+        {"QJ_1802LHGuide-1", {{"theme", "Dancing"}}, "i_img==null"},
+        {"QJ_1802LHGuide-1", {{"topic_id", {}}}, "__completeTest__441__"},
+        {"LookWordFill-1", {{"rightaudio", {}}}, "key(\"isExample|...\")not found"},
+        {"LookWordFill-1", {{"text", ValueList{"ball"}}}, "size()<2"},
+        {"LookWordFill-1", {{"right", "Ball"}}, noneIsRight},
+        {"LookWordSelectWord-1", {{"isAuto", {}}}, "key(\"text|...\")not found"},
+        {"LookWordSelectWord-1", {{"text", "A fish"}}, "initView() error!"},
+        {"LookWordSelectWord-1", {{"text", ValueList{}}}, "initView() error!"},
+        {"LookWordSelectWord-1", {{"right", "A cow"}}, noneIsRight},
+        {"ListenSelectPicture-2", {{"content", ValueList{}}}, "<< not found"},
+        {"ListenSelectPicture-2", {{"content", ValueList{ValueMap{}, ValueMap{}}}}, "key(\"image\")not found"},
+        {"ListenSelectPicture-2", {{"rightimage", "cow.png"}}, noneIsRight},
+        {"ListenLookFill-1", {{"image", "null"}}, "downLoadpets/null not found"},
+        {"ListenLookFill-1", {{"text", ValueList{"bird"}}}, "init() error!"},
+        {"ListenLookFill-1", {{"rightOptions", 2}}, noneIsRight},
+        {"SpellWord-1", {{"content", ValueList{ValueMap{{"lack", true}}}}}, "key(\"lack|word\")not found"},
+        {"SpellWord-1", {{"text", "rabbits"}}, "does not spell"},
+        {"SpellWord-1", {{"text", "caterpillar"}, {"content", gaps("caterpillar")}}, "too many tiles"},
+        {"QJ_1802LHTintage-1", {{"mainAudio", ValueList{}}}, "size()==0"},
+        {"QJ_1802LHTintage-1", {{"wrongImg", ValueList{"cat.png", "dog.png"}}}, "__294__{pets<< not found"},
+        {"QJ_1802LHTintage-1", {{"wrongColor", "teal"}}, "teal.png not found"},
+        {"PicDuologue-1", {{"content", ValueList{}}}, "size()==0"},
+        {"PicDuologue-1", {{"content", ValueList{ValueMap{}}}}, "key(\"order|...\")not found"},
+    };
+    for (const auto& [id, changes, message] : cases) {
+        SCOPED_TRACE(id + ": " + message);
+        start(listOf({entry(id, changes)}));
+        expectError(message);
+    }
+}
+
+TEST_F(BadPaper, ALaterPageOfAnUnknownStyleEndsThePaper) {
+    open({entry("QJ_1802LHGuide-1"), {{"style", "Song"}}});
+    expectError("找不到对应的游戏类型");
+}
+
+TEST_F(BadPaper, TheReviewerNeedsEachPagesName) {
+    host.answers["sendMSG_getIsPaperTest"] = true;
+    start(listOf({entry("SpellWord-1", {{"name", {}}})}));
+    expectError("__init__189__{pets<<key(\"name\")not found");
+}
+
+}  // namespace
+}  // namespace zorbi

@@ -1,0 +1,105 @@
+#include "support/PaperStage.h"
+
+namespace zorbi {
+namespace {
+
+using namespace testing;
+using namespace testing_support;
+
+using ChoiceItems = PaperStage;
+
+struct Choice {
+    std::string id;
+    ValueMap changes;
+    std::string right;
+    std::string wrong;
+    double opensAfter;
+    double rightTakes;
+};
+
+const std::vector<Choice> kChoices = {
+    {"LookWordFill-1", {}, "ball", "bath", 1.7, 1.5},
+    {"LookWordSelectWord-1", {}, "right", "wrong", 2.9, 1.5},
+    {"LookWordSelectWord-1", {{"isAuto", false}, {"isRight", false}}, "right", "wrong", 1.7, 0.5},
+    {"ListenSelectPicture-2", {}, "dog.png", "cat.png", 2.7, 1.5},
+    {"ListenLookFill-1", {}, "bird", "frog", 2.7, 0.4},
+    {"ListenLookFill-1", {{"rightOptions", -1}, {"text", 0}}, "cuo.png", "dui.png", 2.7, 0.4},
+};
+
+TEST_F(ChoiceItems, TheLastChoiceCountsAndARightOneGetsItsSoundsAndTick) {
+    for (const Choice& item : kChoices) {
+        SCOPED_TRACE(item.id);
+        open({entry(item.id, item.changes)});
+        EXPECT_NEAR(waitForTurn(), item.opensAfter, 0.04);
+        tap("check");  // Nothing is chosen yet.
+        EXPECT_EQ(child.waitFor("checkBar").color(), (Color{226, 226, 226}));
+
+        answer({item.wrong, item.right});
+        const double checked = child.now();
+        EXPECT_EQ(child.waitFor("checkBar").color(), paper::kYellow);
+        EXPECT_TRUE(verdict());
+        EXPECT_NEAR(child.now() - checked, item.rightTakes, 0.02);
+        EXPECT_TRUE(isMarked(item.right, "icon_dui.png"));
+        EXPECT_FALSE(child.sees("icon_cuo.png"));
+        EXPECT_EQ(timesPlayed("h1_right.mp3"), 1);
+    }
+}
+
+TEST_F(ChoiceItems, AWrongChoiceIsCrossedInSilenceAndCannotBeChanged) {
+    openDisplay(kTallPhone);
+    for (const Choice& item : kChoices) {
+        SCOPED_TRACE(item.id);
+        open({entry(item.id, item.changes)});
+        answer({item.wrong});
+        sounds.clear();
+        child.tap(item.right);
+        child.tap("check");
+        EXPECT_FALSE(verdict());
+        EXPECT_TRUE(isMarked(item.wrong, "icon_cuo.png"));
+        EXPECT_TRUE(isMarked(item.right, "icon_dui.png"));
+        EXPECT_THAT(sounds, IsEmpty());
+    }
+}
+
+TEST_F(ChoiceItems, TheOpeningCanBeReplayedOnce) {
+    open({entry("ListenLookFill-1")});
+    child.tap("replay");  // Not before the opening has been heard.
+    tap("replay");
+    EXPECT_NEAR(waitForTurn(), 1.4, 0.04);
+    EXPECT_EQ(timesPlayed("this_is_a_bird.mp3"), 2);
+    EXPECT_FALSE(child.sees("replay"));
+
+    open({entry("ListenLookFill-1", {{"retry", false}})});
+    EXPECT_FALSE(child.sees("replay"));
+}
+
+TEST_F(ChoiceItems, AReplayThatEndsAfterTheCheckDoesNotReopenTheItem) {
+    open({entry("ListenSelectPicture-2"), entry("LookWordFill-1")});
+    tap("dog.png");
+    child.tap("replay");
+    tap("check");  // The choice's own pause ends first.
+    child.wait(1.2);
+    child.tap("cat.png");
+    child.tap("check");
+    waitForNextPage();
+    child.wait(5);
+    EXPECT_THAT(paper().results(), ElementsAre(Field(&TopicResult::result, true)));
+    EXPECT_EQ(paper().currentNumber(), 2);
+}
+
+TEST_F(ChoiceItems, TheQuestionSpeaksAsAnEffectWhenItIsTapped) {
+    open({entry("LookWordSelectWord-1", {{"isAuto", false}})});
+    tap("Which pet can swim?");
+    EXPECT_THAT(effects(), ElementsAre(EndsWith("downLoadpets/which_swims.mp3")));
+    EXPECT_NEAR(waitForTurn(), 1.2, 0.02);
+}
+
+TEST_F(ChoiceItems, OnlyALongPassageScrolls) {
+    open({entry("LookWordFill-1", {{"sectiontext", "Max."}})});
+    EXPECT_FALSE(child.sees("progress3.png"));
+    open({entry("LookWordFill-1", {{"sectiontext", "A\n B\n C\n D\n E\n F\n G\n H\n I"}})});
+    EXPECT_TRUE(child.sees("progress3.png"));
+}
+
+}  // namespace
+}  // namespace zorbi

@@ -1,0 +1,208 @@
+#include "support/PaperStage.h"
+
+namespace zorbi {
+namespace {
+
+using namespace testing;
+using namespace testing_support;
+
+class PaperRun : public PaperStage {
+protected:
+    const ValueMap guide = entry("QJ_1802LHGuide-1");
+    const ValueMap dog = entry("ListenSelectPicture-2");
+    const ValueMap bird = entry("ListenLookFill-1");
+    const ValueMap ball = entry("LookWordFill-1");
+
+    std::string clockText() { return dynamic_cast<Label&>(child.waitFor("new > time")).text(); }
+    int secondsUploaded() { return host.last("callUploadingGrade").argument<int>(1); }
+    void review() { host.answers["sendMSG_getIsPaperTest"] = true; }
+};
+
+TEST_F(PaperRun, TheLoadingScreenWaitsForTheWholeDownloadAndThenCountsDown) {
+    writePropertyList("res/QJ_201802NewExercise/downLoadpets/MidHomeWorkList.plist", listOf({dog}, 5));
+    launch();
+    session.setZipProgress(57);
+    child.waitFor("loading...57%");
+    session.setZipProgress(100);
+    child.wait(5);
+    EXPECT_FALSE(child.sees("共5:00"));
+
+    session.setFileIsExist();
+    session.setNetLost();  // Too late to matter.
+    child.waitFor("共5:00");
+    const double ready = child.now();
+    for (const auto& [text, time] : {std::pair{"2", 4.6}, {"1", 5.9}, {"Go", 7.2}}) {
+        child.waitFor(text);
+        EXPECT_NEAR(child.now() - ready, time, 0.02) << text;
+    }
+    child.waitUntil([this] { return !child.sees("Go"); });
+    EXPECT_NEAR(child.now() - ready, 8.1, 0.02);
+
+    child.wait(0.95);
+    EXPECT_EQ(clockText(), "05:00");
+    child.wait(0.1);
+    EXPECT_EQ(clockText(), "04:59");
+}
+
+TEST_F(PaperRun, ALostNetworkDuringTheDownloadLeadsBackToTheHost) {
+    launch();
+    session.setNetLost();
+    child.wait(1);
+    EXPECT_EQ(host.count("callClickBack"), 1);
+    EXPECT_EQ(errorBox(), "");
+}
+
+TEST_F(PaperRun, NothingUnderTheCountdownCanBeTapped) {
+    review();
+    start(listOf({dog}));
+    child.waitFor("2");
+    child.tap("close");
+    child.tap("next");
+    child.back();
+    EXPECT_FALSE(child.sees("closeHint"));
+    EXPECT_THAT(paper().results(), IsEmpty());
+}
+
+TEST_F(PaperRun, AFullPaperUploadsEveryGradeWithItsSeconds) {
+    open({guide, dog, guide, bird, entry("LookWordSelectWord-1"), ball, entry("SpellWord-1"),
+          entry("QJ_1802LHTintage-1"), entry("PicDuologue-1")});
+    EXPECT_NEAR(waitForNextPage(), 1.7 + 1 + 0.1 + 0.1, 0.05);
+    child.waitFor("2/9");
+    child.waitUntil([] { return paper().clock().timeFormat() == "08:47"; }, 80);
+    answer({"dog.png"});
+    waitForNextPage();
+
+    const std::vector<std::vector<std::string>> answers = {
+        {"frog"}, {"A fish"}, {"ball"}, {"a", "i", "t"}, {"orange.png", "fish_outline.png"}, {"microphone"}};
+    for (const auto& taps : answers) {
+        waitForNextPage();
+        answer(taps);
+    }
+    waitForHost();
+
+    EXPECT_EQ(host.count("callUploadingGrade"), 1);
+    EXPECT_EQ(host.last("callUploadingGrade").argument(0), "p1");
+    EXPECT_EQ(host.grades(), R"([{"topicId":"ListenSelectPicture-2","result":true,"time":74},)"
+                             R"({"topicId":"ListenLookFill-1","result":false,"time":3},)"
+                             R"({"topicId":"LookWordSelectWord-1","result":true,"time":4},)"
+                             R"({"topicId":"LookWordFill-1","result":true,"time":3},)"
+                             R"({"topicId":"SpellWord-1","result":true,"time":5},)"
+                             R"({"topicId":"QJ_1802LHTintage-1","result":true,"time":3},)"
+                             R"({"topicId":"PicDuologue-1","result":true,"time":11}])");
+    EXPECT_EQ(secondsUploaded(), 74 + 3 + 4 + 3 + 5 + 3 + 11);
+}
+
+TEST_F(PaperRun, TimeOverGradesTheRestAsWrongAndSkipsWhatHasNoId) {
+    open({dog, bird, guide, entry("SpellWord-1", {{"topic_id", {}}}), ball}, 1);
+    answer({"dog.png"});
+    waitForNextPage();
+    tap("bird");
+    child.waitFor("00:00");
+    EXPECT_NEAR(child.waitUntil([this] { return child.sees("啊哦，时间到了呦！"); }), 1, 0.02);
+
+    child.tap("check");
+    child.back();
+    EXPECT_FALSE(child.sees("closeHint"));
+    waitForHost(0.45);
+    EXPECT_EQ(host.grades(), R"([{"topicId":"ListenSelectPicture-2","result":true,"time":4},)"
+                             R"({"topicId":"ListenLookFill-1","result":false,"time":0},)"
+                             R"({"topicId":"LookWordFill-1","result":false,"time":0}])");
+    EXPECT_EQ(secondsUploaded(), 60);
+}
+
+TEST_F(PaperRun, TimeOverBeforeAnyGradeUploadsNothing) {
+    open({dog, bird}, 1);
+    waitForHost(62);
+    EXPECT_EQ(host.count("callUploadingGrade"), 0);
+}
+
+TEST_F(PaperRun, QuittingAsksTwiceAndUploadsNothing) {
+    open({dog, bird});
+    answer({"dog.png"});
+    waitForNextPage();
+    tap("close");
+    child.tap("退出");
+    child.tap("退出");  // Too quick to be meant.
+    child.wait(0.2);
+    EXPECT_TRUE(child.sees("确定要退出测评吗？"));
+    ASSERT_FALSE(host.isBack());
+
+    child.tap("退出");
+    EXPECT_EQ(host.count("callClickBack"), 1);
+    EXPECT_EQ(host.count("callUploadingGrade"), 0);
+}
+
+TEST_F(PaperRun, TheCloseQuestionHoldsTheClockAndStartsAfreshEachTime) {
+    open({dog});
+    tap("close");
+    const std::string time = clockText();
+    child.tap("退出");
+    child.wait(5);
+    EXPECT_EQ(clockText(), time);
+
+    child.tap("继续测评");
+    child.wait(1.1);
+    EXPECT_NE(clockText(), time);
+    child.back();
+    EXPECT_TRUE(child.sees("中途退出不保留成绩！"));
+}
+
+TEST_F(PaperRun, TheBackKeyDuringASlideHoldsAndResumesTheArrivingPage) {
+    open({dog, bird});
+    answer({"dog.png"});
+    waitForNextPage();
+    child.wait(1.2);
+    child.back();
+    child.wait(2);
+    EXPECT_TRUE(page().isPaused());
+
+    child.tap("继续测评");
+    answer({"bird"});
+    EXPECT_TRUE(verdict());
+}
+
+TEST_F(PaperRun, AWidePictureIsNarrowedUntilItsPageHasArrived) {
+    ASSERT_TRUE(Image(1200, 100).savePng(scratch.write("res/QJ_201802NewExercise/downLoadpets/wide.png", "")));
+    open({guide, entry("ListenLookFill-1", {{"image", "wide.png"}})});
+    waitForNextPage();
+    const Node& picture = *page().child("fitLayer")->child("imgShow");
+    EXPECT_FLOAT_EQ(picture.scaleX(), 0.9F);
+    child.wait(1.55);
+    EXPECT_EQ(picture.scaleX(), 1);
+    EXPECT_NEAR(page().worldBox().x, 0, 0.01);
+    EXPECT_EQ(page().parent()->children().size(), 1U);
+}
+
+TEST_F(PaperRun, APageThatTheReviewerSkipsEndsOnceUnderItsOwnId) {
+    review();
+    open({guide, dog, bird, ball});
+    child.wait(2.75);  // The guide's own end is 0.05 s away.
+    child.tap("next");
+    waitForNextPage();
+
+    child.waitFor("Find the dog===ListenSelectPicture");
+    tap("cat.png");  // Touch comes back 0.4 s after a choice.
+    child.tap("next");
+    child.wait(0.6);
+    child.tap("old > check");
+    child.wait(1.2);
+    answer({"frog"});
+    child.tap("next");  // Too late: the verdict stands.
+    waitForNextPage();
+    answer({"bath"});
+    waitForHost();
+    EXPECT_THAT(host.grades(), MatchesRegex(R"(.."topicId":"ListenSelectPicture-2","result":true,"time":[0-9]..)"
+                                            R"(."topicId":"ListenLookFill-1","result":false,"time":[0-9]..)"
+                                            R"(."topicId":"LookWordFill-1","result":false,"time":[0-9]..)"));
+}
+
+TEST_F(PaperRun, AnEndInTheMiddleEndsThePaperThere) {
+    open({dog, {{"style", "End"}}, bird});
+    EXPECT_FALSE(child.sees("next"));
+    answer({"cat.png"});
+    waitForHost();
+    EXPECT_EQ(host.grades(), R"([{"topicId":"ListenSelectPicture-2","result":false,"time":3}])");
+}
+
+}  // namespace
+}  // namespace zorbi
