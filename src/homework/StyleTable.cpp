@@ -22,6 +22,12 @@
 // Read aloud
 
 // Dialogue
+#include "homework/dialogue/QJSC_DuologueAndRead.h"
+#include "homework/dialogue/QJSC_PicDuologue.h"
+#include "homework/dialogue/QJSC_PicSpeak.h"
+#include "homework/dialogue/QJSC_PicWordDuologue.h"
+#include "homework/dialogue/QJSC_PicWordSpeak.h"
+#include "homework/dialogue/QJSC_RepeatLayer.h"
 
 // Role-play
 
@@ -72,6 +78,12 @@ const std::vector<PageKind> kPageKinds = {
     // Read aloud
 
     // Dialogue
+    {"DuologueAndRead", page<QJSC_DuologueAndRead>, ItsOwnCount},
+    {"PicDuologue", page<QJSC_PicDuologue>, ItsOwnCount},
+    {"PicSpeak", page<QJSC_PicSpeak>, ItsOwnCount},
+    {"PicWordDuologue", page<QJSC_PicWordDuologue>, ItsOwnCount},
+    {"PicWordSpeak", page<QJSC_PicWordSpeak>, ItsOwnCount},
+    {"Repeat", page<QJSC_RepeatLayer>, ItsOwnCount},
 
     // Role-play
 

@@ -1,0 +1,9 @@
+#include "homework/dialogue/QJSC_DuologueAndRead.h"
+
+namespace zorbi {
+
+Ref<QJSC_DuologueAndRead> QJSC_DuologueAndRead::createLayer(const ValueMap& question, float delay) {
+    return createPage<QJSC_DuologueAndRead>({"QJSC_DuologueAndRead.cpp", "init", 84}, "init() error!", question, delay);
+}
+
+}  // namespace zorbi

@@ -1,0 +1,9 @@
+#include "homework/dialogue/QJSC_PicDuologue.h"
+
+namespace zorbi {
+
+Ref<QJSC_PicDuologue> QJSC_PicDuologue::createLayer(const ValueMap& question, float delay) {
+    return createPage<QJSC_PicDuologue>({"QJSC_PicDuologue.cpp", "init", 84}, "init() error!", question, delay);
+}
+
+}  // namespace zorbi

@@ -1,0 +1,9 @@
+#include "homework/dialogue/QJSC_PicSpeak.h"
+
+namespace zorbi {
+
+Ref<QJSC_PicSpeak> QJSC_PicSpeak::createLayer(const ValueMap& question, float delay) {
+    return createPage<QJSC_PicSpeak>({"QJSC_PicSpeak.cpp", "init", 84}, "init() error!", question, delay);
+}
+
+}  // namespace zorbi

@@ -1,0 +1,9 @@
+#include "homework/dialogue/QJSC_PicWordDuologue.h"
+
+namespace zorbi {
+
+Ref<QJSC_PicWordDuologue> QJSC_PicWordDuologue::createLayer(const ValueMap& question, float delay) {
+    return createPage<QJSC_PicWordDuologue>({"QJSC_PicWordDuologue.cpp", "init", 83}, "init() error!", question, delay);
+}
+
+}  // namespace zorbi
