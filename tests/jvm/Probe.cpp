@@ -115,7 +115,7 @@ JNIEXPORT jstring JNICALL Java_zorbi_tests_Probe_callEverything(JNIEnv* env, job
     return toJava(env, callEverything(toText(env, text))).release();
 }
 
-/// Asks many times in one native frame, where references that are not released pile up.
+/// Asks within one native frame, where a reference that is not released stays alive.
 JNIEXPORT jstring JNICALL Java_zorbi_tests_Probe_askForText(JNIEnv* env, jobject, jstring owner, jstring method,
                                                             jint times) {
     std::string answer;

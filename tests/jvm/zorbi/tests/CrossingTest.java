@@ -37,6 +37,7 @@ final class CrossingTest {
             answersReachTheScreen();
             theHostAnswersEveryRecording(session, folder);
             everyHostMethodIsCalled(session, folder);
+            aTextComesBackWholeAndIsReleased();
             aFaultyHostGivesTheEmptyText();
             theEngineEndsAndStartsAgain();
             aScreenThatThrowsEndsInTheErrorBox();
@@ -144,8 +145,12 @@ final class CrossingTest {
         equal("false", Probe.state("endByTouch"));
     }
 
+    private static void aTextComesBackWholeAndIsReleased() {
+        equal(Probe.AWKWARD, Probe.askForText("zorbi/tests/Probe", "awkward", 1));
+        equal("released", Probe.askForText("zorbi/tests/Probe", "released", 2));
+    }
+
     private static void aFaultyHostGivesTheEmptyText() {
-        equal(Probe.AWKWARD, Probe.askForText("zorbi/tests/Probe", "awkward", 500));
         for (String method : List.of("nothing", "broken", "missing")) {
             equal("", Probe.askForText("zorbi/tests/Probe", method, 2));
         }

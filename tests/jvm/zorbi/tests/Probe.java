@@ -1,9 +1,13 @@
 package zorbi.tests;
 
+import java.lang.ref.WeakReference;
+
 /** The natives of Probe.cpp, and host methods that misbehave. */
 final class Probe {
     /** Chinese, an emoji beyond 16 bits and a zero: the last two are what JNI's own UTF-8 gets wrong. */
     static final String AWKWARD = "猫😺\0!";
+
+    private static WeakReference<String> lastAnswer = new WeakReference<>(null);
 
     private Probe() {}
 
@@ -18,6 +22,14 @@ final class Probe {
 
     static String awkward() {
         return AWKWARD;
+    }
+
+    /** Whether the library has let go of the previous answer. */
+    static String released() {
+        System.gc();
+        String answer = new String(lastAnswer.refersTo(null) ? "released" : "held");
+        lastAnswer = new WeakReference<>(answer);
+        return answer;
     }
 
     static String nothing() {
