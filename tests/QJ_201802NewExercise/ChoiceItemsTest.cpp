@@ -81,6 +81,7 @@ TEST_F(ChoiceItems, AReplayThatEndsAfterTheCheckDoesNotReopenTheItem) {
     child.wait(1.2);
     child.tap("cat.png");
     child.tap("check");
+    EXPECT_FALSE(child.sees("icon_cuo.png"));
     waitForNextPage();
     child.wait(5);
     EXPECT_THAT(paper().results(), ElementsAre(Field(&TopicResult::result, true)));

@@ -187,7 +187,6 @@ TEST_F(PaperRun, APageThatTheReviewerSkipsEndsOnceUnderItsOwnId) {
     child.tap("old > check");
     child.wait(1.2);
     answer({"frog"});
-    child.tap("next");  // Too late: the verdict stands.
     waitForNextPage();
     answer({"bath"});
     waitForHost();

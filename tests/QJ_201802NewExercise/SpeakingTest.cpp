@@ -39,6 +39,15 @@ TEST_F(Speaking, TheLastOfTwoTriesIsJudgedAndAFailCrossesTheBlankAndModelsTheLin
     EXPECT_THAT(music().back(), EndsWith("i_have_a_cat.mp3"));
 }
 
+TEST_F(Speaking, TheReviewersButtonDoesNotOverturnAVerdictThatIsBeingShown) {
+    host.answers["sendMSG_getIsPaperTest"] = true;
+    host.willScore({10});
+    open({item});
+    answer({"microphone"});
+    child.tap("next");
+    EXPECT_FALSE(verdict());
+}
+
 TEST_F(Speaking, SilenceCostsNoTryButLeavesNothingToCheck) {
     host.takes = {Take{}, kNoVoice, kNoVoice};
     open({item});
