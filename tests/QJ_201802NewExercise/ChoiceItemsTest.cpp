@@ -80,9 +80,9 @@ TEST_F(ChoiceItems, AReplayThatEndsAfterTheCheckDoesNotReopenTheItem) {
     tap("check");  // The choice's own pause ends first.
     child.wait(1.2);
     child.tap("cat.png");
+    child.wait(0.45);
     child.tap("check");
     EXPECT_FALSE(child.sees("icon_cuo.png"));
-    waitForNextPage();
     child.wait(5);
     EXPECT_THAT(paper().results(), ElementsAre(Field(&TopicResult::result, true)));
     EXPECT_EQ(paper().currentNumber(), 2);
