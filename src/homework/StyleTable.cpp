@@ -32,6 +32,8 @@
 // Role-play
 
 // Spelling
+#include "homework/spelling/QJSC_SpellSentence.h"
+#include "homework/spelling/QJSC_SpellWord.h"
 
 // Song
 #include "homework/song/songs.h"
@@ -88,6 +90,8 @@ const std::vector<PageKind> kPageKinds = {
     // Role-play
 
     // Spelling
+    {"SpellSentence", page<QJSC_SpellSentence>, One},
+    {"SpellWord", page<QJSC_SpellWord>, One},
 
     // Song
     {style::kSong, page<FunSongs>, One},

@@ -97,6 +97,12 @@ void ReadPhase::showWrongLight() {
     }
 }
 
+void ReadPhase::cutReplayShort(float pause) {
+    clock_->stopActions();
+    endBusy();
+    clock_->after(pause, [this] { repeatSpeak(); });
+}
+
 void ReadPhase::repeatSpeak() {
     if (failures_ < SpeechPassRule::kTries) return clock_->after(0, [this] { showRecodBtn(); });
     page_.addWrongTries(failures_);

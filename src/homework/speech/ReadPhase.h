@@ -36,6 +36,8 @@ protected:
     void showRecodBtn();
     /// Starts a try if the finger is on a microphone that is waiting for one.
     bool tapMicrophone(Vec2 point);
+    /// After a failed try, stops waiting for the end of the model and goes on after `pause` instead.
+    void cutReplayShort(float pause);
 
     /// From the tap on the microphone until it is offered again or the reading has passed.
     bool isReading() const { return microphone_ && microphone_->isPressed(); }

@@ -1,0 +1,143 @@
+#include "homework/spelling/SpellingPage.h"
+
+#include <algorithm>
+
+#include "shared/Clips.h"
+#include "shared/FileNames.h"
+
+namespace zorbi {
+namespace {
+
+constexpr float kMicrophoneY = 23.7F;
+constexpr Vec2 kDropHeight{0, 120};
+constexpr Vec2 kWobble{10, 10};
+constexpr float kWobbleStepTime = 0.1F;
+constexpr float kPlaceFadeTime = 0.1F;
+constexpr float kAnswerPause = 0.5F;
+constexpr float kPulseTime = 0.5F;
+
+}  // namespace
+
+void SpellingPage::addPicture(const SpellingItem& item) {
+    item_ = item;
+    picture_ = add(Sprite::require(item.image), {.at = percent(50, 75.4F), .scale = 2, .z = 1});
+}
+
+void SpellingPage::addAnswer(const std::string& text, float fontSize, float yPercent) {
+    const TextStyle style{.font = res::kHelveticaFont, .size = fontSize, .color = kInk, .align = Align::Centre};
+    answer_ = add(Label::create(text, style), {.at = percent(50, yPercent), .z = 2, .name = "right", .visible = false});
+}
+
+void SpellingPage::addBoard(const Ref<Node>& board, const Placement& placement) {
+    addScaffolding(board, placement);
+    waitingBoards_.push_back(board);
+}
+
+void SpellingPage::addPlace(const Ref<Node>& place, const Placement& placement) {
+    addScaffolding(place, placement);
+    place->setCascadeOpacity(true);
+    places_.push_back(place);
+}
+
+void SpellingPage::addScaffolding(const Ref<Node>& node, const Placement& placement) {
+    scaffolding_.push_back(add(node, placement));
+}
+
+void SpellingPage::finishView(std::vector<Vec2> boardPositions) {
+    shuffleList(boardPositions);
+    shuffleList(boardPositions);
+    for (std::size_t i = 0; i < waitingBoards_.size(); ++i) waitingBoards_[i]->setPosition(boardPositions.at(i));
+
+    fitChildren();
+    fitCurImage(*picture_);
+    if (item_.endsWithReading) {
+        buildMicrophone({.microphoneY = kMicrophoneY, .haloLow = fitFactor(), .haloHigh = pulse_ * fitFactor()},
+                        answer_);
+    }
+}
+
+Ref<Label> SpellingPage::makeLabel(const std::string& text, float fontSize, Color color) {
+    return Label::create(text, {.font = res::kSystemFont, .size = fontSize, .color = color, .align = Align::Centre});
+}
+
+Ref<Sprite> SpellingPage::labelled(const char* picture, const Ref<Label>& label, float labelScale) {
+    Ref<Sprite> sprite = Sprite::require(picture);
+    sprite->add(label, {.at = sprite->centre(), .scale = labelScale, .z = 1, .tag = kLabelTag});
+    return sprite;
+}
+
+ActionPtr SpellingPage::drop(float seconds) { return act::easeBackOut(act::moveBy(seconds, -kDropHeight)); }
+
+void SpellingPage::replayModel() { audio::playEffect(item_.audio); }
+
+void SpellingPage::beginQuestion() {
+    after(playQuestionAudio(), [this] {
+        touchAllowed_ = true;
+        canNextQuestion(true);
+    });
+}
+
+void SpellingPage::onTouch(Vec2 point) {
+    if (!touchAllowed_) return;
+    if (!isReading() && picture_->boundingBox().contains(point)) {
+        silenceModel();
+        replayModel();
+    } else if (!readingPhase_) {
+        tapBoard(point);
+    } else if (!tapMicrophone(point)) {
+        onReadingTouch(point);
+    }
+}
+
+void SpellingPage::tapBoard(Vec2 point) {
+    const auto tapped = std::find_if(waitingBoards_.begin(), waitingBoards_.end(),
+                                     [point](const Ref<Node>& board) { return board->boundingBox().contains(point); });
+    if (tapped == waitingBoards_.end() || filled_ == places_.size()) return;
+
+    touchAllowed_ = false;
+    if (!belongsAt(**tapped, filled_)) return wobble(**tapped);
+    putInPlace(**tapped);
+    waitingBoards_.erase(tapped);
+}
+
+void SpellingPage::wobble(Node& board) {
+    board.run(act::sequence(act::moveBy(kWobbleStepTime, kWobble), act::moveBy(2 * kWobbleStepTime, kWobble * -2),
+                            act::moveBy(kWobbleStepTime, kWobble), [this] { touchAllowed_ = true; }));
+}
+
+void SpellingPage::putInPlace(Node& board) {
+    Node& place = *places_[filled_];
+    place.run(act::fadeOut(kPlaceFadeTime));
+    board.setOpacity(0);  // Its label stays.
+    board.run(act::sequence(act::moveTo(flightTime(), place.position() + kDropHeight), land(board, filled_),
+                            [this] { continueGame(); }));
+}
+
+void SpellingPage::continueGame() {
+    touchAllowed_ = true;
+    if (++filled_ == places_.size()) after(kAnswerPause, [this] { showAnswer(); });
+}
+
+void SpellingPage::showAnswer() {
+    for (const Ref<Node>& node : scaffolding_) node->removeFromParent();
+    answer_->setVisible(true);
+    answer_->run(act::sequence(act::scaleTo(kPulseTime, pulse_ * fitFactor()), act::scaleTo(kPulseTime, fitFactor())));
+    announceAnswer();
+    modelLength_ = clipLength(item_.audio);
+    after(modelLength_, [this] { finishedSpell(); });
+}
+
+void SpellingPage::finishedSpell() {
+    if (item_.endsWithReading) return initRecordLayer();
+    addWrongTries(0);
+    finishedQuestion();
+    showStar(percent(50, 50), true);
+}
+
+void SpellingPage::initRecordLayer() {
+    readingPhase_ = true;
+    prepareReading(item_.text, modelLength_);
+    showRecodBtn();
+}
+
+}  // namespace zorbi
