@@ -37,10 +37,10 @@ public:
     bool takesTap(Vec2 point) const;
     /// The tap: holds the run, and ends the microphone's own actions.
     void press();
-    /// From the tap until the next offer or `release`.
+    /// From the tap until the next offer or `unpress`.
     bool isPressed() const { return pressed_; }
     /// Takes taps again without a new offer.
-    void release() { pressed_ = false; }
+    void unpress() { pressed_ = false; }
     /// Starts the host's recorder, for twice the model's length at most.
     void beginRecord(const std::string& text, float modelLength);
 

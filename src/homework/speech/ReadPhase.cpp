@@ -68,7 +68,7 @@ void ReadPhase::playRecordAudioFinishedCallBack() {
 }
 
 void ReadPhase::pass() {
-    microphone_->release();
+    microphone_->unpress();
     clock_->after(kPassPause, endBusy);
     if (std::exchange(passed_, true)) return;
     page_.addWrongTries(failures_);
