@@ -72,18 +72,21 @@ def lettering(c, text):
 def machine(c):
     c.board(PURPLE, radius=110, box=(c.cx - 235, 4, 480, 260), width=8)
     c.board(BLUE, radius=64, box=(1, 140, c.w - 2, c.h - 141), width=9, lip=14)
-    c.box(c.cx - 306, 180, 612, 210, NAVY, 36)
+    c.box(c.cx - 292, 180, 584, 210, NAVY, 32)
     for bulb in range(13):
         for y in (164, 412):
-            c.disc(c.cx + (bulb - 6) * 48, y, 9, YELLOW if bulb % 2 else WHITE)
+            c.disc(c.cx + (bulb - 6) * 44, y, 9, YELLOW if bulb % 2 else WHITE)
 
 
 def lever(c, direction):
-    with c.at(0, c.cy - direction * 67):
-        c.line([(58, 0), (62, direction * 135)], MIST, 16)
-        c.box(0, -32, 78, 64, darker(BLUE), 22)
-        c.disc(62, direction * 138, 36, RED)
-        c.disc(51, direction * 138 - 12, 9, lighter(RED, 0.6))
+    # The lever's place follows the screen's width and the machine's size does not. So the handle clears the machine on
+    # a narrow phone, and its axle, which runs behind the machine, still reaches it on a tablet.
+    with c.at(c.cx + 42, c.cy - direction * 67):
+        c.box(-c.cx - 42, -16, c.cx + 42, 32, darker(BLUE), 8)
+        c.line([(0, 0), (0, direction * 135)], MIST, 16)
+        c.disc(0, 0, 28, BLUE, darker(BLUE), 6)
+        c.disc(0, direction * 138, 36, RED)
+        c.disc(-11, direction * 138 - 12, 9, lighter(RED, 0.6))
 
 
 def reel(c, digit):
@@ -138,10 +141,10 @@ def recipes(pack):
         "Ex.png": (480, 100, lettering, "Excellent!"),
         "good.png": (480, 100, lettering, "Good job!"),
         "try_harder.png": (480, 100, lettering, "Keep going!"),
-        "fuselage.png": (740, 456, machine),
+        "fuselage.png": (640, 456, machine),
         "startLight.png": (260, 260, props.glow, faded(CREAM, 0.6)),
-        "high.png": (110, 220, lever, -1),
-        "low.png": (110, 220, lever, 1),
+        "high.png": (560, 230, lever, -1),
+        "low.png": (560, 230, lever, 1),
         "coinBg.png": (310, 138, coin_plate),
         "coin.png": (80, 80, coin),
     })

@@ -4,7 +4,8 @@
 
 namespace zorbi {
 
-CloseLayer::CloseLayer(std::function<void()> onConfirm) : ColorLayer(kBlack.withAlpha(220)) {
+CloseLayer::CloseLayer(std::function<void()> onConfirm, std::function<void()> onWithdraw)
+    : ColorLayer(kBlack.withAlpha(220)) {
     const Node* board =
         add(Sprite::orEmpty("gamePublic/image/close_tx.png"), {.at = percent(50, 50), .name = "closeTX"});
 
@@ -16,16 +17,14 @@ CloseLayer::CloseLayer(std::function<void()> onConfirm) : ColorLayer(kBlack.with
     add(Menu::create(), {.z = 1})
         ->add(MenuItem::withLabel(area, std::move(onConfirm)), {.at = confirmPlace, .name = "confirmClose"});
 
-    listenToTouches({.began = [](const Touch&) { return true; },
-                     .ended =
-                         [this, board](const Touch& touch) {
-                             if (board->boundingBox().contains(toLocal(touch.location))) {
-                                 logDebug("点中白色板子无效触摸");
-                             } else {
-                                 removeFromParent();
-                             }
-                         },
-                     .swallows = true});
+    const auto ended = [this, board, onWithdraw = std::move(onWithdraw)](const Touch& touch) {
+        if (board->boundingBox().contains(toLocal(touch.location))) {
+            logDebug("点中白色板子无效触摸");
+        } else {
+            onWithdraw();
+        }
+    };
+    listenToTouches({.began = [](const Touch&) { return true; }, .ended = ended, .swallows = true});
 }
 
 }  // namespace zorbi

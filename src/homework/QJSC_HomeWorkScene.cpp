@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kSourceFile = "QJSC_HomeWorkScene.cpp";
 constexpr const char* kQuestionTimer = "updateGameTimeStatistics";
 constexpr const char* kCloseOverlayName = "closeLayer";
+constexpr const char* kResumeOverlayName = "colorBL";
 
 constexpr int kModelWithoutResume = 1;
 constexpr Color kPaper{248, 248, 248};
@@ -97,27 +98,42 @@ std::optional<ResumeFile> QJSC_HomeWorkScene::resumeFile() const {
 
 void QJSC_HomeWorkScene::readProgressData() {
     const std::optional<ResumeFile> file = resumeFile();
-    const std::optional<ResumePoint> saved = file ? file->read(list_.items.size()) : std::nullopt;
-    if (!saved) {
-        doHomeWork({});
-        return;
-    }
-    const auto continueProgress = [this, saved] { doHomeWork(*saved); };
-    const auto restart = [this, file] {
-        file->remove();
-        doHomeWork({});
-    };
-    add(make<ResumeOverlay>(saved->item + 1, continueProgress, restart), {.z = kResumeOverlayZ, .name = "colorBL"});
+    checkProgressDataFileCallBack(file ? file->read(list_.items.size()) : std::nullopt);
 }
 
-void QJSC_HomeWorkScene::doHomeWork(const ResumePoint& from) {
-    tally_ = RunTally(from);
-    openItem(0);
+void QJSC_HomeWorkScene::checkProgressDataFileCallBack(const std::optional<ResumePoint>& saved) {
+    if (saved) {
+        tally_ = RunTally(*saved);
+        initROrCView(saved->item + 1);
+    } else {
+        doHomeWork();
+    }
+}
+
+void QJSC_HomeWorkScene::initROrCView(int itemNumber) {
+    const auto onContinue = [this] { continueProgress(); };
+    const auto onRestart = [this] { restart(); };
+    add(make<ResumeOverlay>(itemNumber, onContinue, onRestart), {.z = kResumeOverlayZ, .name = kResumeOverlayName});
+}
+
+void QJSC_HomeWorkScene::continueProgress() {
+    child(kResumeOverlayName)->removeFromParent();
+    doHomeWork();
+}
+
+void QJSC_HomeWorkScene::restart() {
+    tally_ = RunTally();
+    if (const std::optional<ResumeFile> file = resumeFile()) file->remove();
+    continueProgress();
+}
+
+void QJSC_HomeWorkScene::quitToSaveProgressData() const {
+    if (const std::optional<ResumeFile> file = resumeFile()) file->write(tally_.resumePoint());
 }
 
 void QJSC_HomeWorkScene::updateQuestionStyle() {
     judgeDeduction_ = 0;
-    tally_.nextItem(currentItem().isQuestion());
+    tally_.nextItem(getQuestionDate().isQuestion());
     frame_.hideNext();
     changePage();
 }
@@ -153,9 +169,9 @@ void QJSC_HomeWorkScene::changePage() {
 }
 
 Ref<QJ_HWBaseLayer> QJSC_HomeWorkScene::openItem(float delay) {
-    frame_.setProgress(tally_.progress(), list_.questionCount());
-    frame_.setNextLook(currentItem().style == style::kSong ? RunFrame::NextLook::Skip : RunFrame::NextLook::Grey);
-    if (currentItem().style == style::kEnd) {
+    frame_.updateProgress(tally_.progress(), list_.questionCount());
+    frame_.setNextLook(getQuestionDate().style == style::kSong ? RunFrame::NextLook::Skip : RunFrame::NextLook::Grey);
+    if (getQuestionDate().style == style::kEnd) {
         showResult();
         return nullptr;
     }
@@ -169,18 +185,15 @@ Ref<QJ_HWBaseLayer> QJSC_HomeWorkScene::openItem(float delay) {
         showErrorAndLeave();
         return nullptr;
     }
-    if (isOnLeadPage()) {
-        frame_.hideNext();
-        frame_.hideTopBar();
-    }
+    if (isOnLeadPage()) frame_.hideAll();
     return add(page, {.z = isOnLeadPage() ? kLeadPageZ : kPageZ, .tag = kPageTag, .name = kPageName});
 }
 
 Ref<QJ_HWBaseLayer> QJSC_HomeWorkScene::getCurLayer(float delay) {
-    const HomeWorkList::Item& item = currentItem();
+    const HomeWorkList::Item& item = getQuestionDate();
     const PageKind* kind = findPageKind(item.style);
     if (!kind) {
-        logError("no page has the style \"{}\"", item.style);
+        setErrorText({kSourceFile, "getCurLayer"}, fmt::format("style-{} not found!", item.style));
         return nullptr;
     }
     if (kind->stars == StarsPossible::One) tally_.addStarsPossible(1);
@@ -190,7 +203,7 @@ Ref<QJ_HWBaseLayer> QJSC_HomeWorkScene::getCurLayer(float delay) {
 void QJSC_HomeWorkScene::showResult() {
     betweenPages_ = true;
     frame_.hideNext();
-    if (Node* overlay = child(kCloseOverlayName)) overlay->removeFromParent();
+    deleteCloseLayer();
 
     AppSession& session = AppSession::get();
     session.setAllStarCount(tally_.starsPossible());
@@ -204,7 +217,7 @@ void QJSC_HomeWorkScene::showResult() {
 }
 
 void QJSC_HomeWorkScene::finishedQuestionCallBack(const std::vector<int>& wrongTries) {
-    tally_.record(currentItem().topicId, secondsOnItem_, wrongTries);
+    tally_.record(getQuestionDate().topicId, secondsOnItem_, wrongTries);
 }
 
 void QJSC_HomeWorkScene::showStarAction(Vec2 position, bool turnYellow) {
@@ -236,11 +249,16 @@ void QJSC_HomeWorkScene::menuNextCallback() {
 
 void QJSC_HomeWorkScene::menuCloseCallback() {
     if (!acceptsRequests() || child(kCloseOverlayName)) return;
-    add(CloseLayer::create([this] { menuCloseCallBackFunction(); }), {.z = kCloseOverlayZ, .name = kCloseOverlayName});
+    add(CloseLayer::create([this] { menuCloseCallBackFunction(); }, [this] { deleteCloseLayer(); }),
+        {.z = kCloseOverlayZ, .name = kCloseOverlayName});
+}
+
+void QJSC_HomeWorkScene::deleteCloseLayer() {
+    if (Node* overlay = child(kCloseOverlayName)) overlay->removeFromParent();
 }
 
 void QJSC_HomeWorkScene::menuCloseCallBackFunction() {
-    if (const std::optional<ResumeFile> file = resumeFile()) file->write(tally_.resumePoint());
+    quitToSaveProgressData();
     QJInterface::clickBackToAppController();
 }
 

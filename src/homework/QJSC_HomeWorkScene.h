@@ -42,25 +42,38 @@ private:
     void onExit() override;
 
     // Walking the list.
-    const HomeWorkList::Item& currentItem() const { return list_.at(tally_.item()); }
-    bool isOnLeadPage() const { return currentItem().style == style::kLead; }
-    void doHomeWork(const ResumePoint& from);
+
+    /// The current item.
+    const HomeWorkList::Item& getQuestionDate() const { return list_.at(tally_.item()); }
+    bool isOnLeadPage() const { return getQuestionDate().style == style::kLead; }
+    void doHomeWork() { openItem(0); }
     /// Leaves the pages on screen and slides the current item in.
     void changePage();
     /// Adds the current item's page. Null when there is none to show: the run has ended or failed.
     Ref<QJ_HWBaseLayer> openItem(float delay);
+    /// Null, with the error text written, when the item gives no page.
     Ref<QJ_HWBaseLayer> getCurLayer(float delay);
     void showResult();
 
     // The child's ways on and out.
+
     bool acceptsRequests() const;
     void menuNextCallback();
     void menuCloseCallback();
     void menuCloseCallBackFunction();
+    void deleteCloseLayer();
+
+    // Resuming.
 
     /// Nothing in the model whose runs cannot be resumed.
     std::optional<ResumeFile> resumeFile() const;
     void readProgressData();
+    void checkProgressDataFileCallBack(const std::optional<ResumePoint>& saved);
+    /// Asks "restart or continue?". No item starts before the answer.
+    void initROrCView(int itemNumber);
+    void continueProgress();
+    void restart();
+    void quitToSaveProgressData() const;
 
     const HomeWorkList list_;
     RunTally tally_;

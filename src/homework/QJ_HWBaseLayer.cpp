@@ -23,12 +23,15 @@ float shrinkInto(Label& label, float width, float height) {
     logDebug("高度超限制");
     // Two steps at least, so that an endless text neither vanishes nor turns upside down.
     float scale = std::max(height / std::max(label.height(), 1.0F), static_cast<float>(2 * kScaleStep));
+    logDebug("ddd---{:f}", scale);
     while (scale < 1) {
         label.setWrapWidth(width / scale);
         if (label.height() * scale > height) break;
         scale = static_cast<float>(scale + kScaleStep);
     }
-    return static_cast<float>(scale - kScaleStep);
+    scale = static_cast<float>(scale - kScaleStep);
+    logDebug("ddd2---{:f}", scale);
+    return scale;
 }
 
 void stopAnswersTo(const Node& page) {
@@ -160,10 +163,12 @@ void QJ_HWBaseLayer::setStringAndWidthAndBHeight(Node& board, Label& label, cons
                                                  float heightLimit, float margin) {
     label.setText(PersonalApi::labelComposing(text));
     const float wrapWidth = widthLimit / label.scaleY();
-    if (label.width() > wrapWidth) label.setWrapWidth(wrapWidth);
+    const float fullWidth = label.width();
+    if (fullWidth > wrapWidth) label.setWrapWidth(wrapWidth);
 
     const Size old = board.size();
     const float needed = label.height() * label.scaleY() + 2 * margin;
+    logDebug("aaa---{:f}   bbb---{:f}   ccc---max-h-{:f}", fullWidth, wrapWidth, needed);
     const float limit = std::max(heightLimit, old.height);
     if (needed > limit) {
         const float scale = shrinkInto(label, widthLimit, limit - 2 * margin);

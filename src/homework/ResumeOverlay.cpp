@@ -31,11 +31,8 @@ ResumeOverlay::ResumeOverlay(int itemNumber, std::function<void()> onContinue, s
     const auto addChoice = [&](const char* key, Color color, float x, std::function<void()> chosen) {
         // A button without a text would have no size, and could not be tapped.
         const std::string title = text(key).empty() ? key : text(key);
-        const auto choose = [this, chosen = std::move(chosen)] {
-            removeFromParent();
-            chosen();
-        };
-        menu->add(MenuItem::withLabel(label(title, 44, color), choose), {.at = onBoard(x, 0.13F), .name = key});
+        menu->add(MenuItem::withLabel(label(title, 44, color), std::move(chosen)),
+                  {.at = onBoard(x, 0.13F), .name = key});
     };
     addChoice("restart", kGrey, 0.25F, std::move(onRestart));
     addChoice("continue", kOrange, 0.75F, std::move(onContinue));

@@ -6,7 +6,7 @@
 
 namespace zorbi {
 
-/// Offers to continue at the item that was left or to start again. It takes every touch, and goes with the choice.
+/// Offers to continue at the item that was left or to start again. It takes every touch.
 class ResumeOverlay final : public ColorLayer {
 public:
     /// `itemNumber` counts from 1.

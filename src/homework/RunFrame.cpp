@@ -76,7 +76,7 @@ void RunFrame::addNext(Node& parent, std::function<void()> onNext) {
     nextMenu_->setScaleX(kNextTapWidth / area->width());
 }
 
-void RunFrame::setProgress(int steps, int questions) {
+void RunFrame::updateProgress(int steps, int questions) {
     const float share = steps >= questions ? 1 : static_cast<float>(steps) / static_cast<float>(questions);
     progressBar_->setSize({share * kFullBar.width, kFullBar.height});
 }
@@ -95,9 +95,14 @@ void RunFrame::fadeNextOut() {
     nextButton_->run(act::fadeOut(kFadeTime));
 }
 
-void RunFrame::hideTopBar() {
+void RunFrame::hideAll() {
+    hideNext();
     closeMenu_->setVisible(false);
-    for (const Ref<Node>& node : topBar_) node->setOpacity(0);
+    for (const Ref<Node>& node : topBar_) {
+        // It may still be fading in.
+        node->stopActions();
+        node->setOpacity(0);
+    }
 }
 
 void RunFrame::showAll() {

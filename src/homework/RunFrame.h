@@ -24,13 +24,14 @@ public:
     Sprite& jar() const { return *jar_; }
 
     /// `steps` out of `questions`, and never more than full.
-    void setProgress(int steps, int questions);
+    void updateProgress(int steps, int questions);
     void setNextLook(NextLook look);
 
     void hideNext();
     /// Next stops working at once, and fades.
     void fadeNextOut();
-    void hideTopBar();
+    /// Next and the top bar.
+    void hideAll();
     void showAll();
 
 private:

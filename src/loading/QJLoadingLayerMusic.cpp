@@ -53,10 +53,14 @@ void QJLoadingLayerMusic::changeSpriteFrame(int percentage) {
     pictureSprite_->setScaleX(visibleSize().width / pictureSprite_->width());
 }
 
+void QJLoadingLayerMusic::infoAssemble() {
+    shuffleList(wordList_);
+    wordsLeft_ = wordList_.size();
+}
+
 std::string QJLoadingLayerMusic::nextWord() {
-    if (nextWordIndex_ == 0) shuffleList(wordList_);
-    const std::string& word = wordList_[nextWordIndex_];
-    nextWordIndex_ = (nextWordIndex_ + 1) % wordList_.size();
+    if (wordsLeft_ == 0) infoAssemble();
+    const std::string& word = wordList_[--wordsLeft_];
     firstNote_ = std::exchange(noteCounter_, noteCounter_ + utf8::length(word));
     return word;
 }

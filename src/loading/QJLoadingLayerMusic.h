@@ -20,13 +20,15 @@ private:
     void showProgress(float percentage) override;
     void changeSpriteFrame(int percentage);
 
+    /// Starts a cycle, in which every word comes once.
+    void infoAssemble();
     std::string nextWord() override;
     std::string soundOf(const Tile& tile) const override;
     void tileTapped(Tile& tile) override;
 
     std::vector<std::string> score_;
     std::vector<std::string> wordList_;
-    std::size_t nextWordIndex_ = 0;
+    std::size_t wordsLeft_ = 0;
     /// The melody runs on from word to word: the notes handed out so far, and the first one of the word on the board.
     std::size_t noteCounter_ = 0;
     std::size_t firstNote_ = 0;

@@ -27,8 +27,10 @@ QJLoadingSpellSentence::QJLoadingSpellSentence() : LoadingScreen({.sourceFile = 
     preloadGameSound(kClick);
     getInfo();
     addRobotBoard();
-    board().deal(game_.tileWords, kTextSize);
+    rest();
 }
+
+void QJLoadingSpellSentence::rest() { board().deal(game_.tileWords, kTextSize); }
 
 void QJLoadingSpellSentence::getInfo() {
     try {
@@ -80,10 +82,10 @@ void QJLoadingSpellSentence::tileTapped(Tile& tile) {
     const bool mayGoOn = !std::ranges::all_of(game_.endings, isComplete);
     if (!mayGoOn) board().stopTaps();
     startTimer(kEndingTimer, mayGoOn ? kTimeToGoOn : kPauseBeforeEnding,
-               [this, ending = *complete] { finish(ending); });
+               [this, ending = *complete] { onceUpdate(ending); });
 }
 
-void QJLoadingSpellSentence::finish(const AskGame::Ending& ending) {
+void QJLoadingSpellSentence::onceUpdate(const AskGame::Ending& ending) {
     board().stopTaps();
     board().clear();
     if (game_.asker == AskGame::Asker::Robot) {

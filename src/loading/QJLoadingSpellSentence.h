@@ -17,10 +17,13 @@ public:
 private:
     void getInfo();
     void addRobotBoard();
+    /// Deals the words.
+    void rest();
     void setSentence(const std::string& text);
 
     void tileTapped(Tile& tile) override;
-    void finish(const AskGame::Ending& ending);
+    /// Ends the game, once the pause after a complete answer or question has passed.
+    void onceUpdate(const AskGame::Ending& ending);
     void showUserAnswer(const std::string& text);
     void showRobotAnswer(const std::string& text, const std::string& facePath);
 

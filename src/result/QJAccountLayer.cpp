@@ -50,7 +50,7 @@ void QJAccountLayer::init(const HomeWorkResultMap& result) {
     addMedal(medal);
     addButtons();
     counter_.emplace(*board_, stars_, [this] { coinCount(); });
-    card_ = add(make<ShareCard>(stars_, medal), {.z = kCardZ, .name = "shareLayer", .visible = false});
+    initShareLayer(medal);
 
     if (medal) audio::playEffect(medal->praise);
     audio::playEffect("gamePublic/audio/hurrah.mp3");
@@ -79,6 +79,10 @@ void QJAccountLayer::addButtons() {
                     {.at = percent(87, 7), .z = 30, .name = "share", .opacity = 0, .visible = false});
     shareLight_ = board_->add(Sprite::orEmpty("res/Account/shareLight.png"), {.at = percent(87, 7.5F), .z = 25});
     setButtonEnable(false);
+}
+
+void QJAccountLayer::initShareLayer(const std::optional<Medal>& medal) {
+    card_ = add(make<ShareCard>(stars_, medal), {.z = kCardZ, .name = "shareLayer", .visible = false});
 }
 
 void QJAccountLayer::setButtonEnable(bool enabled) {

@@ -28,6 +28,7 @@ private:
 
     void addMedal(const std::optional<Medal>& medal);
     void addButtons();
+    void initShareLayer(const std::optional<Medal>& medal);
     void uploadAnswered();
     void coinCount();
     void clickClose() const;

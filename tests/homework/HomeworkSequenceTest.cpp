@@ -153,8 +153,7 @@ TEST_F(HomeworkSequence, LeavingUnloadsTheLessonsSounds) {
 TEST_F(HomeworkSequence, AnUnknownStyleLeavesWithTheErrorBox) {
     open({listening("a"), {{"style", "Juggling"}}});
     pressNext();
-    EXPECT_TRUE(messageBox::current());
-    EXPECT_EQ(host.count("callClickBack"), 1);
+    expectErrorAndLeave("QJSC_HomeWorkScene.cpp", "getCurLayer", "style-Juggling not found!");
 }
 
 struct BadList {

@@ -29,6 +29,14 @@ TEST_F(LeadPage, HidesTheFrameAndGoesOnByItselfWithoutAStarOrARecord) {
     EXPECT_EQ(starsPossible(), 1);
 }
 
+TEST_F(LeadPage, HidesATopBarThatWasStillFadingIn) {
+    host.everyClipLength = 2;
+    open({leadPage(), listening("a"), leadPage()});
+    child.tap("next");
+    child.wait(1);
+    EXPECT_EQ(scene().child("RunningScene")->child("spriteTop")->opacity(), 0);
+}
+
 TEST_F(LeadPage, TheTitlesLengthInBytesPicksItsBoard) {
     for (const auto& [title, board] : {std::pair{"听", "word1.png"},
                                        {"听力", "word2.png"},

@@ -111,6 +111,7 @@ TEST_F(LoadingMachine, AnUnusableListEndsInTheScreensErrorBox) {
         Value value;
     } cases[] = {
         {"Default", "QJLoadingLayer.cpp", "picname", {}},
+        {"Default", "QJLoadingLayer.cpp", "audioname", {}},
         {"Music", "QJLoadingLayerMusic.cpp", "audioname", "cat.mp3"},
         {"Spell", "QJLoadingSpellSentence.cpp", "data", ValueList{ValueMap{{"topic_id", "q1"}}}},
         {"Default", "QJLoadingLayer.cpp", "data", ValueList{Value("End")}},
