@@ -45,10 +45,11 @@ def microphone(c, mood):
 
 
 def sound_waves(c, waves, colour):
-    """Faces left, towards the text of a bubble whose speaker is on the right."""
-    c.disc(37, c.cy, 5, colour)
+    """Faces left, towards the text of a bubble whose speaker is on the right, and keeps to its own right
+    half, where the longest rows of text do not reach."""
+    c.disc(70, c.cy, 5, colour)
     for wave in range(waves):
-        c.arc(38, c.cy, 13 + 9 * wave, -130, -50, colour, 4.5)
+        c.arc(71, c.cy, 12 + 8 * wave, -130, -50, colour, 4.5)
 
 
 def hint_sign(c, frame):
@@ -94,6 +95,6 @@ def recipes(pack):
         mic.picture(f"microphone_eye{number}.png", 70, 110, eyes, 35, 22, 84, mood)
         light.picture(f"lighteye{number}.png", 130, 60, eyes, 65, 30, 180, mood)
 
-    light.picture("sr_sound.png", 46, 52, sound_waves, 3, GREY)
+    light.picture("sr_sound.png", 80, 52, sound_waves, 3, GREY)
     for waves in (1, 2, 3):
-        light.picture(f"sr_sound{waves}.png", 46, 52, sound_waves, waves, darker(ORANGE, 0.1))
+        light.picture(f"sr_sound{waves}.png", 80, 52, sound_waves, waves, darker(ORANGE, 0.1))
