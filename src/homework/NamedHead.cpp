@@ -11,7 +11,8 @@ Ref<Sprite> addNamedHead(Node& page, const DialogueSpeaker& speaker, Vec2 place)
     page.add(head, {.at = place});
 
     const TextStyle style{.font = res::kSystemFont, .size = 38, .color = {96, 96, 96}, .align = Align::Centre};
-    page.add(Label::create(speaker.name, style), {.at = place - Vec2{0, head->height() * 2 / 3}});
+    // In front of the heads, since the halo of one in the row below reaches up to it.
+    page.add(Label::create(speaker.name, style), {.at = place - Vec2{0, head->height() * 2 / 3}, .z = 1});
     return head;
 }
 

@@ -30,6 +30,7 @@
 #include "homework/dialogue/QJSC_RepeatLayer.h"
 
 // Role-play
+#include "homework/roleplay/QJSC_SelectRole.h"
 
 // Spelling
 #include "homework/spelling/QJSC_SpellSentence.h"
@@ -88,6 +89,9 @@ const std::vector<PageKind> kPageKinds = {
     {"Repeat", page<QJSC_RepeatLayer>, ItsOwnCount},
 
     // Role-play
+    {"RoleRepeat", page<QJSC_SelectRole, RolePlayKind::Repeat>, ItsOwnCount},
+    {"RoleSelfRead", page<QJSC_SelectRole, RolePlayKind::SelfRead>, ItsOwnCount},
+    {"RoleMakeSentence", page<QJSC_SelectRole, RolePlayKind::MakeSentence>, ItsOwnCount},
 
     // Spelling
     {"SpellSentence", page<QJSC_SpellSentence>, One},

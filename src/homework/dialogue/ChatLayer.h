@@ -34,6 +34,10 @@ protected:
     virtual void prepareScorer() const { setLineToScore(line().text); }
     /// The card of the current line has come in.
     virtual void openLine(SpeakerCard& card);
+    /// Stops a line that is being played again, at the moment that the style names.
+    virtual void hush();
+
+    SpeakerCard& currentCard() const { return *cards_.back(); }
 
     void onEnter() override;
     float startOffset() const override;
@@ -50,14 +54,12 @@ private:
     Label* readText() const final { return cards_.empty() ? nullptr : &currentCard().label(); }
     void showRecodBtn() final;
 
-    SpeakerCard& currentCard() const { return *cards_.back(); }
     /// Starts the part's intro clips and returns their length.
     float playBeginAudio();
     Ref<SpeakerCard> getHeadSprite();
     /// Plays the line with the card lit, and calls when it has ended and the halo has faded.
     void speakThen(std::function<void()> next);
     void replayCurAudio();
-    void hush();
 
     ChatStyle style_;
     /// The two on the current page at most, oldest first.

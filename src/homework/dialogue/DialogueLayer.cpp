@@ -138,6 +138,11 @@ void DialogueLayer::closeQuestion() {
     finishedQuestion();
 }
 
+void DialogueLayer::closeAndGoOn() {
+    closeQuestion();
+    after(style_.leaveDelay, [this] { nextQuestionStyle(); });
+}
+
 void DialogueLayer::endDialogue(Outcome lastLine) {
     switch (lastLine) {
         case Outcome::Heard:
@@ -147,8 +152,7 @@ void DialogueLayer::endDialogue(Outcome lastLine) {
             closeQuestion();
             return showStar(microphone_->position(), true);
         case Outcome::Failed:
-            closeQuestion();
-            return after(style_.leaveDelay, [this] { nextQuestionStyle(); });
+            return closeAndGoOn();
     }
 }
 

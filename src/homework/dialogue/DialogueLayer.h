@@ -85,6 +85,8 @@ protected:
     void showStarThen(std::function<void()> next, bool turnNextYellow = false);
     /// Files the record, and lets the child go on or leave.
     void closeQuestion();
+    /// Files the record, and takes the run to its next item a moment later.
+    void closeAndGoOn();
 
     const std::vector<DialoguePart>& parts() const { return parts_; }
     const DialoguePart& part() const { return parts_.at(partIndex_); }
