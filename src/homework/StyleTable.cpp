@@ -20,6 +20,11 @@
 #include "homework/pages/QJSC_LookAndListen.h"
 
 // Read aloud
+#include "homework/readaloud/QJSC_ListenSelectPictureAndRecord.h"
+#include "homework/readaloud/QJSC_LookSelectWordAndRead.h"
+#include "homework/readaloud/QJSC_PhonicSentence.h"
+#include "homework/readaloud/QJSC_PhonicsWord.h"
+#include "homework/readaloud/QJSC_ReadSentence.h"
 
 // Dialogue
 #include "homework/dialogue/QJSC_DuologueAndRead.h"
@@ -79,6 +84,11 @@ const std::vector<PageKind> kPageKinds = {
     {"LookAndListen", page<QJSC_LookAndListen>, One},
 
     // Read aloud
+    {"ReadSentence", page<QJSC_ReadSentence>, One},
+    {"LookListenSelectWordAndRead", page<QJSC_LookSelectWordAndRead>, One},
+    {"ListenSelectPicAndRead", page<QJSC_ListenSelectPictureAndRecord>, One},
+    {"PhonicsWord", page<QJSC_PhonicsWord>, One},
+    {"PhonicsScentence", page<QJSC_PhonicSentence>, One},
 
     // Dialogue
     {"DuologueAndRead", page<QJSC_DuologueAndRead>, ItsOwnCount},

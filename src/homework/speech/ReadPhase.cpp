@@ -43,6 +43,7 @@ bool ReadPhase::tapMicrophone(Vec2 point) {
     if (!microphone_ || failures_ == SpeechPassRule::kTries || !microphone_->takesTap(point)) return false;
     silenceModel();
     microphone_->press();
+    voiceHeard_ = false;
     halo_->stopActions();
     halo_->run(act::sequence(act::fadeOut(Microphone::kStartDelay), act::hide()));
     clock_->after(Microphone::kStartDelay, [this] { beginRecord(); });
@@ -52,7 +53,7 @@ bool ReadPhase::tapMicrophone(Vec2 point) {
 void ReadPhase::beginRecord() { microphone_->beginRecord(text_, modelLength_); }
 
 void ReadPhase::recordSuccessCallBack(const std::string& /*path*/) {
-    if (microphone_) microphone_->takeRecording(readText_);
+    if (microphone_ && microphone_->takeRecording(readText_)) voiceHeard_ = true;
 }
 
 void ReadPhase::recordFailCallBack() {

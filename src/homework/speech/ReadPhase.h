@@ -32,15 +32,20 @@ protected:
     /// Builds the hidden microphone, already scaled to fit. `readText`, if there is one, is coloured and shaken.
     void buildMicrophone(const Style& style, Label* readText);
     /// Tells the scorer the text. Twice `modelLength` is the time to read it in.
-    void prepareReading(const std::string& text, float modelLength);
+    void prepareReading(const std::string& text, float modelLength = 0);
+    /// For a kind that measures its model only after the scorer has been told.
+    void setModelLength(float seconds) { modelLength_ = seconds; }
     void showRecodBtn();
     /// Starts a try if the finger is on a microphone that is waiting for one.
     bool tapMicrophone(Vec2 point);
     /// After a failed try, stops waiting for the end of the model and goes on after `pause` instead.
     void cutReplayShort(float pause);
 
+    bool hasBeenOffered() const { return microphone_ && microphone_->isVisible(); }
     /// From the tap on the microphone until it is offered again or the reading has passed.
     bool isReading() const { return microphone_ && microphone_->isPressed(); }
+    /// The same, but over as soon as the host has a recording with a voice in it.
+    bool isAwaitingVoice() const { return isReading() && !voiceHeard_; }
     bool hasPassed() const { return passed_; }
     int failures() const { return failures_; }
 
@@ -66,6 +71,7 @@ private:
     std::string text_;
     float modelLength_ = 0;
     int failures_ = 0;
+    bool voiceHeard_ = false;
     bool passed_ = false;
 };
 

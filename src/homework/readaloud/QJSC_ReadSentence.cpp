@@ -1,0 +1,68 @@
+#include "homework/readaloud/QJSC_ReadSentence.h"
+
+#include "app/AppSession.h"
+#include "homework/choice/ChoiceData.h"
+#include "homework/readaloud/ReadText.h"
+#include "interface/QJInterface.h"
+#include "shared/Clips.h"
+
+namespace zorbi {
+namespace {
+
+constexpr float kMicrophoneY = 30.7F;
+/// Stands in for the model's length when the question opens without it.
+constexpr float kAssumedModelLength = 4;
+
+}  // namespace
+
+Ref<QJSC_ReadSentence> QJSC_ReadSentence::createLayer(const ValueMap& question, float delay) {
+    return createPage<QJSC_ReadSentence>({"QJSC_ReadSentence.cpp", "init"}, "initView() error!", question, delay);
+}
+
+void QJSC_ReadSentence::initView(const ValueMap& question) {
+    becomeLive();
+    clips_ = readAudioList(question);
+    sentence_ = question.at("text").asString();
+    const Value& playsFirst = valueOrNull(question, "isplaybeginaudio");
+    opensWithClips_ = !clips_.empty() && (playsFirst.isNull() || playsFirst.asBool());
+
+    picture_ = add(Sprite::require(lessonPath(question.at("image"))),
+                   {.at = percent(kReadPicturePlace), .scale = 2, .z = 1, .name = "picture"});
+    Ref<Label> text;
+    if (question.at("showword").asBool()) {
+        text = add(makeReadText(sentence_), {.at = percent(kReadTextPlace), .z = 5, .name = "record"});
+    }
+    fitChildren();
+    fitCurImage(*picture_);
+    buildMicrophone({.microphoneY = kMicrophoneY, .haloLow = fitFactor(), .haloHigh = 1.2F * fitFactor()}, text);
+}
+
+void QJSC_ReadSentence::onEnter() { QJInterface::SBC_isOpenMicrophone(); }
+
+void QJSC_ReadSentence::BeginSpeak() {
+    canNextQuestion(true);
+    prepareReading(sentence_, kAssumedModelLength);
+    if (!opensWithClips_) return showRecodBtn();
+
+    setModelLength(totalClipLength(clips_));
+    run(act::sequence(playClips(clips_), [this] { showRecodBtn(); }));
+}
+
+void QJSC_ReadSentence::playQuestionAudio() { run(playClips(clips_)); }
+
+void QJSC_ReadSentence::silenceModel() {
+    stopActions();
+    audio::stopMusic();
+}
+
+void QJSC_ReadSentence::onTouch(Vec2 point) {
+    if (!hasBeenOffered() || isReading() || AppSession::get().recordingBusy) return;
+    if (picture_->boundingBox().contains(point)) {
+        silenceModel();
+        playQuestionAudio();
+    } else {
+        tapMicrophone(point);
+    }
+}
+
+}  // namespace zorbi

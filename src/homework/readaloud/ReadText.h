@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "shared/Screen.h"
+
+// What the read-aloud kinds have in common on screen.
+
+namespace zorbi {
+
+inline constexpr Vec2 kReadPicturePlace{50, 75.4};
+inline constexpr Vec2 kReadTextPlace{50, 49.5};
+inline constexpr Color kReadTextGrey{96, 96, 96};
+
+/// The text to read, in centred lines of 36 characters.
+Ref<Label> makeReadText(const std::string& text, float fontSize = 60);
+
+}  // namespace zorbi
