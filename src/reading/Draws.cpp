@@ -23,7 +23,7 @@ Sides drawSides(std::size_t current, std::size_t count) {
     return otherOnTheLeft ? Sides{other, current} : Sides{current, other};
 }
 
-std::vector<std::string> CardDealer::deal(std::size_t pairs) {
+std::vector<std::string> CardDealer::toCreateNameOrder(std::size_t pairs) {
     used_.insert(used_.end(), level_.begin(), level_.end());
     level_.clear();
     while (level_.size() < pairs) level_.push_back(takeAtRandom(undealt_.empty() ? used_ : undealt_));

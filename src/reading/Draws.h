@@ -26,7 +26,7 @@ public:
     explicit CardDealer(std::vector<std::string> names) : undealt_(std::move(names)) {}
 
     /// A shuffled deck with two cards for each of `pairs` names. The dealer must have that many.
-    std::vector<std::string> deal(std::size_t pairs);
+    std::vector<std::string> toCreateNameOrder(std::size_t pairs);
     /// The names of the last deck, once each.
     const std::vector<std::string>& levelNames() const { return level_; }
 

@@ -61,8 +61,8 @@ void ReadingGame::ttfToFit(Label& label, float maxWidth) {
     if (label.width() > maxWidth) label.setScale(maxWidth / label.width());
 }
 
-ActionPtr ReadingGame::callPlayEffect(std::string path) {
-    return act::call([path = std::move(path)] { audio::playEffect(path); });
+ActionPtr ReadingGame::callPlayEffect(std::string path) const {
+    return act::call([this, path = std::move(path)] { calledPlayEffect(path); });
 }
 
 }  // namespace zorbi

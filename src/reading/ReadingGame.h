@@ -44,7 +44,8 @@ protected:
     static Ref<Label> makeLabel(std::string text, float size);
     /// Shrinks a label that is too wide. It never enlarges one again.
     static void ttfToFit(Label& label, float maxWidth);
-    static ActionPtr callPlayEffect(std::string path);
+    ActionPtr callPlayEffect(std::string path) const;
+    virtual void calledPlayEffect(const std::string& path) const { audio::playEffect(path); }
 
 private:
     enum class Outcome { Left, Finished };

@@ -252,12 +252,13 @@ ActionPtr bookQuestion::showMark(Sprite* mark) const {
     });
 }
 
-ActionPtr bookQuestion::callPlayEffect(const std::string& path) {
-    return act::sequence([path] { logDebug("--播音效了吗{}--", path); }, ReadingGame::callPlayEffect(path));
+void bookQuestion::calledPlayEffect(const std::string& path) const {
+    logDebug("--播音效了吗{}--", path);
+    ReadingGame::calledPlayEffect(path);
 }
 
 ActionPtr bookQuestion::callPlayBackMusic(std::string path) {
-    return act::call([path = std::move(path)] { audio::playMusic(path); });
+    return act::call([path = std::move(path)] { calledPlayBackMusic(path); });
 }
 
 }  // namespace zorbi

@@ -54,8 +54,9 @@ private:
     std::string wordAudio(const Answer& answer) const { return data().audioOf(answer.label->text()); }
     ActionPtr pulse() const;
     ActionPtr showMark(Sprite* mark) const;
-    static ActionPtr callPlayEffect(const std::string& path);
+    void calledPlayEffect(const std::string& path) const override;
     static ActionPtr callPlayBackMusic(std::string path);
+    static void calledPlayBackMusic(const std::string& path) { audio::playMusic(path); }
 
     int level_ = 1;
     reading::QuizQuestion question_;

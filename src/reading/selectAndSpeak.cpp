@@ -28,6 +28,8 @@ constexpr int kTouchableOpacity = 200;
 constexpr float kRecordingLimit = 6;
 constexpr float kWordRingTime = 18;
 constexpr float kSentenceRingTime = 38;
+/// Runs while going back is refused.
+constexpr auto kBackLockTimer = "backLock";
 
 std::string resource(std::string_view name) { return fmt::format("res/selectAndSpeak/{}", name); }
 
@@ -83,7 +85,7 @@ void selectAndSpeak::onExit() {
 }
 
 void selectAndSpeak::backCallBack() {
-    if (backAllowed_) ReadingGame::backCallBack();
+    if (!hasTimer(kBackLockTimer)) ReadingGame::backCallBack();
 }
 
 void selectAndSpeak::initSpr() {
@@ -167,7 +169,7 @@ void selectAndSpeak::imageShow() {
 }
 
 void selectAndSpeak::showLeftRightWord() {
-    const auto appear = [] { return act::sequence(callPlayEffect(resource("wordShow.mp3")), act::fadeIn(0.1F)); };
+    const auto appear = [this] { return act::sequence(callPlayEffect(resource("wordShow.mp3")), act::fadeIn(0.1F)); };
     leftWord_->run(appear());
     rightWord_->run(act::sequence(act::delay(0.17F), appear(), [this] { openTouch(); }));
 }
@@ -237,8 +239,11 @@ void selectAndSpeak::showMic() {
 
 void selectAndSpeak::startRecording() {
     closeTouch();
-    backAllowed_ = false;
-    microphone_->startRing(isSingleWord() ? kWordRingTime : kSentenceRingTime);
+    awaitsScore_ = true;
+    const float ringTime = isSingleWord() ? kWordRingTime : kSentenceRingTime;
+    microphone_->startRing(ringTime);
+    // The ring far outlasts a recording. A host that is still silent by then must not keep the child in the game.
+    startTimer(kBackLockTimer, ringTime, [this] { stopTimer(kBackLockTimer); });
 
     // The scorer takes even a sentence as one word here.
     QJInterface::sbc_InitRecordValue(true, itemText());
@@ -268,7 +273,9 @@ void selectAndSpeak::doubleNOVoice() {
 }
 
 void selectAndSpeak::gotChildScroe(float score) {
-    backAllowed_ = true;
+    if (!std::exchange(awaitsScore_, false)) return;
+    stopTimer(kBackLockTimer);
+
     const Verdict verdict = verdictOn(score);
     float pause = 0;
     if (!verdict.face.empty()) {

@@ -23,7 +23,7 @@ public:
     selectAndSpeak();
     bool init();
 
-    /// Refused from the tap on the microphone until the host has answered.
+    /// Refused from the tap on the microphone until the host has answered, or the ring has filled without an answer.
     void backCallBack() override;
 
     void maciIpadChangePlay() override;
@@ -61,6 +61,7 @@ private:
     void showMic();
     void startRecording();
     void manMadeEndRecordCallBack();
+    /// Judges the recording under way. An answer that is repeated, or that nobody asked for, is dropped.
     void gotChildScroe(float score);
     void nodeMove();
     void nodeRecover();
@@ -75,7 +76,7 @@ private:
     std::vector<std::string> items_;
     std::size_t current_ = 0;
     std::optional<Drag> drag_;
-    bool backAllowed_ = true;
+    bool awaitsScore_ = false;
 
     Ref<NinePatch> progressFill_;
     Ref<Node> swing_;

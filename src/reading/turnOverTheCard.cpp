@@ -52,6 +52,7 @@ bool turnOverTheCard::init() {
     if (names_.size() < kLevels.back().size()) return false;
     dealer_ = reading::CardDealer(names_);
     std::ranges::for_each(preloadedSounds(), audio::preloadEffect);
+    setVecPAndR();
     initSpr();
     listen({.began = [this](const Touch& touch) {
         touched(touch.location);
@@ -77,15 +78,21 @@ void turnOverTheCard::initSpr() {
     createCard();
 }
 
+void turnOverTheCard::setVecPAndR() {
+    places_.clear();
+    for (const float y : kRows) {
+        for (const Column& column : kLevels[level_]) places_.push_back({percent(column.x, y), column.edgeOn});
+    }
+}
+
 void turnOverTheCard::createCard() {
-    const std::vector<Column>& columns = kLevels[level_];
     cards_.clear();
     pairsFound_ = 0;
-    for (const std::string& name : dealer_.deal(columns.size())) {
+    for (const std::string& name : dealer_.toCreateNameOrder(places_.size() / 2)) {
         const std::size_t index = cards_.size();
         // Partners share a node name, by which a script finds them whatever the deal.
         const auto pair = std::ranges::find(dealer_.levelNames(), name) - dealer_.levelNames().begin();
-        cards_.push_back(add(make<MemoryCard>(name, data().file(name), columns[index % columns.size()].edgeOn),
+        cards_.push_back(add(make<MemoryCard>(name, data().file(name), places_[index].edgeOn),
                              {.at = percent(kEntrance),
                               .scale = fit(),
                               .z = 1,
@@ -95,12 +102,10 @@ void turnOverTheCard::createCard() {
 }
 
 void turnOverTheCard::cardIn() {
-    const std::vector<Column>& columns = kLevels[level_];
     for (std::size_t i = 0; i < cards_.size(); ++i) {
-        const Vec2 place = percent(columns[i % columns.size()].x, kRows[i / columns.size()]);
         const auto cardsBefore = static_cast<float>(i);
         const auto cardsAfter = static_cast<float>(cards_.size() - i - 1);
-        cards_[i]->run(act::sequence(act::delay(cardsBefore * kDealInterval), act::moveTo(0.3F, place),
+        cards_[i]->run(act::sequence(act::delay(cardsBefore * kDealInterval), act::moveTo(0.3F, places_[i].position),
                                      callPlayEffect(kCardInSound), act::delay(cardsAfter * kDealInterval + 1),
                                      callPlayEffect(kTurnBackSound), cards_[i]->turnDown(0.15F), [this, i] {
                                          if (i == 0) openTouch();
@@ -160,6 +165,7 @@ void turnOverTheCard::allRight() {
 void turnOverTheCard::nextLevel() {
     if (level_ + 1 == kLevels.size()) return finish();
     ++level_;
+    setVecPAndR();
     try {
         createCard();
     } catch (const MissingPicture&) {

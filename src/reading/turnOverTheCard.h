@@ -20,12 +20,19 @@ public:
     bool init();
 
 private:
+    struct Place {
+        Vec2 position;
+        float edgeOn;
+    };
+
     void onEnterFinished() override { cardIn(); }
     void onExit() override;
 
     void analyzeJson(const std::string& path) { names_ = reading::readItemList(path); }
     std::vector<std::string> preloadedSounds() const;
     void initSpr();
+    /// Lays out the level's places, row by row.
+    void setVecPAndR();
     /// Deals the level. Throws `MissingPicture`.
     void createCard();
     void cardIn();
@@ -38,6 +45,7 @@ private:
     std::vector<std::string> names_;
     reading::CardDealer dealer_;
     std::size_t level_ = 0;  ///< From 0.
+    std::vector<Place> places_;
     std::vector<Ref<MemoryCard>> cards_;
     /// The card that lies face up and waits for its partner.
     MemoryCard* openCard_ = nullptr;

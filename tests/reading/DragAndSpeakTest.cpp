@@ -159,6 +159,33 @@ TEST_F(DragAndSpeak, ARecordingEndsByATapAfterASecondAndRefusesBackUntilItIsJudg
     EXPECT_EQ(host.recordingsStarted(), 1);
 }
 
+TEST_F(DragAndSpeak, AnAnswerThatIsRepeatedOrUnaskedSkipsNoItem) {
+    openItems();
+    Director::get().dispatch(QJInterface::noVoiceOvertimeCallBack);
+    startRecording();
+    waitToHear("faceIn.mp3");
+    Director::get().dispatch(QJInterface::playRecordVoiceCallBack);
+    child.wait(1);
+    Director::get().dispatch(QJInterface::noVoiceOvertimeCallBack);
+    child.wait(20);
+    EXPECT_EQ(timesPlayed("/veryGood.mp3"), 1);
+    EXPECT_EQ(timesPlayed("/exercise.mp3"), 0);
+    EXPECT_EQ(textOf("caption"), "a dog");
+    EXPECT_FALSE(host.isBack());
+}
+
+TEST_F(DragAndSpeak, AHostThatNeverAnswersDoesNotLockTheChildIn) {
+    openItems();
+    host.playbackDelay = FakeHost::kNever;
+    startRecording();
+    child.wait(17.5);
+    child.back();
+    EXPECT_FALSE(host.isBack());
+    child.wait(1);
+    child.back();
+    EXPECT_THAT(outcomes(), ElementsAre(kLeft));
+}
+
 TEST_F(DragAndSpeak, AMissingLaterPictureIsAnError) {
     openItems(R"(["cat.png", "gone.png"])");
     startRecording();

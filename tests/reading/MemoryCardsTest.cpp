@@ -100,7 +100,7 @@ TEST(CardDealer, DealsEachNameOfALevelTwiceAndUnseenNamesFirst) {
         reading::CardDealer dealer(kNames);
         std::set<std::string> seen;
         for (const std::size_t pairs : {2U, 3U, 4U}) {
-            const auto deck = dealer.deal(pairs);
+            const auto deck = dealer.toCreateNameOrder(pairs);
             ASSERT_EQ(deck.size(), 2 * pairs);
             for (const std::string& name : deck) EXPECT_EQ(std::ranges::count(deck, name), 2);
             seen.insert(deck.begin(), deck.end());
