@@ -30,11 +30,13 @@ Value convert(const rapidjson::Value& json, int depth) {
 
 }  // namespace
 
-Value readJson(const std::string& name) {
-    const std::string text = read(name).value_or("");
+ParsedJson parseJson(std::string_view text) {
     rapidjson::Document document;
     document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    return document.HasParseError() ? Value() : convert(document, 0);
+    if (document.HasParseError()) return {.error = document.GetParseError()};
+    return {.root = convert(document, 0)};
 }
+
+Value readJson(const std::string& name) { return parseJson(read(name).value_or("")).root; }
 
 }  // namespace engine::files
