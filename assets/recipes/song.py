@@ -48,8 +48,9 @@ def bank(c):
     c.box(0, 46, c.w, c.h, GRASS)
     for x in range(45, c.w, 90):
         flower(c, x, 27, 16, WHITE if x % 180 == 45 else PINK)
-    c.box(0, c.h - 168, c.w, 88, darker(BLUE, 0.1))
-    c.box(0, c.h - 164, c.w, 78, lighter(BLUE, 0.15))
+    # The band reaches down far enough for a tablet, which stretches this picture but leaves the captions in place.
+    c.box(0, c.h - 168, c.w, 98, darker(BLUE, 0.1))
+    c.box(0, c.h - 164, c.w, 90, lighter(BLUE, 0.15))
     c.box(0, c.h - 168, c.w, 4, CREAM)
 
 
