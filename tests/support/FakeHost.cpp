@@ -81,6 +81,11 @@ void FakeHost::later(Delay delay, std::function<void()> answer) {
     if (delay) pending_.emplace(child_.now() + *delay, std::move(answer));
 }
 
+void FakeHost::dropAnswers() {
+    pending_.clear();
+    recording_ = false;
+}
+
 void FakeHost::giveDueAnswers() {
     // One a frame, so that each finds the scene as the one before left it.
     if (!pending_.empty() && pending_.begin()->first <= child_.now() + kTimeTolerance) {
