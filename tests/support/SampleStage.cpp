@@ -12,7 +12,7 @@ using namespace zorbi;
 Sample Sample::named(const std::string& name) {
     std::ifstream file(sourceFolder() + "samples/" + name + "/sample.properties");
     if (!file) throw std::invalid_argument("there is no sample " + name);
-    ValueMap settings{{"loading", kDefaultLoading}};
+    ValueMap settings{{"loading", "Default"}};
     for (std::string line; std::getline(file, line);) {
         if (const auto mark = line.find('='); mark != std::string::npos) {
             settings[line.substr(0, mark)] = line.substr(mark + 1);
