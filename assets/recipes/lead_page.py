@@ -18,7 +18,8 @@ def backdrop(c):
 
 
 def title_tab(c):
-    c.board(ORANGE, WHITE, c.cy, (-c.h, 1, c.w + c.h - 1, c.h - 2), width=5, lip=5)
+    """Round at both ends: on a tablet it stands clear of the screen's edge."""
+    c.board(ORANGE, WHITE, c.cy, (1, 1, c.w - 2, c.h - 2), width=5, lip=5)
 
 
 def recipes(pack):
