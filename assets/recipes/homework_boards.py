@@ -71,7 +71,8 @@ def recipes(pack):
     image = pack.folder("gamePublic/image")
     image.picture("selectBoard.png", 233, 240, picture_board, PLAIN)
     image.picture("selectYellow.png", 233, 237, picture_board, CHOSEN)
-    for name, width in (("selectwordboard", 260), ("sentenceboard", 460)):
+    # The test paper shows these at double size on any screen, and a 9:20 one is 864 wide.
+    for name, width in (("selectwordboard", 260), ("sentenceboard", 424)):
         image.picture(f"{name}.png", width, 88, option_board, PLAIN)
         image.picture(f"{name}yellow.png", width, 88, option_board, CHOSEN)
     image.picture("sectionboard.png", 520, 400, passage_board)

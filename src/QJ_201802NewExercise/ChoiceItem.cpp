@@ -7,25 +7,26 @@ void ChoiceItem::exampleFunc() {
 }
 
 void ChoiceItem::touchBegan(Vec2 point) {
-    Option* option = options_.at(point);
-    if (!option) return;
+    if (Option* option = options_.at(point)) touchImgN(*option);
+}
+
+void ChoiceItem::touchImgN(Option& option) {
     pauseAfterChoice(!hasAnswer());
-    options_.choose(*option);
+    options_.choose(option);
     tintCheckBar(true);
 }
 
 void ChoiceItem::checkCallBack() {
-    if (!options_.isRight()) {
+    if (!isRight()) {
         markOptions(options_, *frame().rightMark, *frame().wrongMark);
-        after(kMarkTime, [this] { finish(false); });
+        after(kMarkTime, [this] { finish(); });
         return;
     }
     const auto tick = [this] {
         playRightCue();
         showMark(*frame().rightMark, *options_.right(), tickTime());
     };
-    run(act::sequence(act::delay(play(rightAudioPath_) + 0.2F), tick, act::delay(tickTime()),
-                      [this] { finish(true); }));
+    run(act::sequence(act::delay(play(rightAudioPath_) + 0.2F), tick, act::delay(tickTime()), [this] { finish(); }));
 }
 
 }  // namespace zorbi

@@ -14,6 +14,7 @@ protected:
     /// Keeps touches off while the highlight fades in.
     virtual void pauseAfterChoice(bool /*first*/) { pauseTouch(Option::kFadeTime); }
 
+    void exampleFunc() override;
     void touchBegan(Vec2 point) override;
 
     Options& options() { return options_; }
@@ -21,8 +22,9 @@ protected:
     void setRightAudio(std::string path) { rightAudioPath_ = std::move(path); }
 
 private:
-    void exampleFunc() final;
+    void touchImgN(Option& option);
     bool hasAnswer() const final { return options_.chosen() != nullptr; }
+    bool judge() final { return options_.isRight(); }
     void checkCallBack() final;
 
     Options options_;

@@ -6,7 +6,6 @@
 namespace zorbi {
 
 Ref<FramedPicture> FramedPicture::inSlot(std::size_t slot, const std::string& path, const ErrorSite& site) {
-    constexpr float kSlotHeight = 468;
     constexpr float kFirstRow = paper::kBarHeight + 80 + kSlotHeight / 2;
     const float belowTop = slot < 2 ? kFirstRow : kFirstRow + kSlotHeight + 40;
 

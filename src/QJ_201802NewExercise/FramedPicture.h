@@ -9,6 +9,8 @@ namespace zorbi {
 /// A picture in a frame that lights up when it is chosen. It is named by the picture's path.
 class FramedPicture final : public Option {
 public:
+    static constexpr float kSlotHeight = 468;
+
     /// In its place among the two or four at the top of a page: left to right, then top to bottom.
     static Ref<FramedPicture> inSlot(std::size_t slot, const std::string& path, const ErrorSite& site);
     /// The frame is "<frameName>1.png", and "<frameName>2.png" while it is chosen.

@@ -28,6 +28,7 @@ public:
     void findRightItem(std::string_view name, const ErrorSite& site);
     void setRight(Option& option) { right_ = &option; }
 
+    Option& operator[](std::size_t index) const { return *options_.at(index); }
     /// The first option under a point of the scene, or null.
     Option* at(Vec2 point) const;
     /// Moves the highlight there; on the chosen option it plays again.

@@ -25,8 +25,9 @@ struct PaperEntry {
 /// A paper under way: its list, how far the child has come, the clock and the grades.
 class Paper {
 public:
-    /// Reads the root of the list. Throws when a key is missing or wrongly typed, or when nothing ends the paper.
-    static Paper getInfo(const engine::ValueMap& root);
+    Paper() = default;
+    /// One of the entries must be an end.
+    Paper(std::string paperId, int minutes, std::vector<PaperEntry> entries);
 
     const std::string& paperId() const { return paperId_; }
     PaperClock& clock() { return clock_; }
@@ -40,8 +41,9 @@ public:
     bool advance();
 
     const std::vector<TopicResult>& results() const { return results_; }
-    void record(TopicResult result) { results_.push_back(std::move(result)); }
-    /// The grades so far, then the current item and every later one as wrong.
+    /// The grade of the current item.
+    void record(TopicResult result);
+    /// The grades so far, then every item that is still without one as wrong.
     std::vector<TopicResult> resultsAtTimeOver() const;
 
 private:
@@ -50,6 +52,7 @@ private:
     PaperClock clock_;
     std::vector<PaperEntry> entries_;
     std::size_t current_ = 0;
+    std::size_t firstUngraded_ = 0;
     std::vector<TopicResult> results_;
 };
 

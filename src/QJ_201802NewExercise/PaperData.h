@@ -10,8 +10,6 @@
 namespace zorbi {
 
 /// Where a paper's files lie, and how its entries are read.
-///
-/// The paper's error sites give their line as a fixed number, so that a failure reads the same in every release.
 namespace paper {
 
 /// A picture or sound that is installed with the app.

@@ -10,15 +10,15 @@ namespace {
 
 constexpr const char* kFile = "QJ_1802LHBaseClass.cpp";
 constexpr const char* kClockTimer = "timeUpdate";
+constexpr float kArrivalTime = 1.7F;
 
 }  // namespace
 
 bool QJ_1802LHBaseClass::init(const ErrorSite& site, std::string_view message) {
     className_ = site.file.substr(0, site.file.find('.'));
-    return runGuarded(
-               {kFile, "init", 216}, [this] { buildFrame(); }, "init() error!") &&
-           runGuarded(
-               site, [this] { setUp(entry_.keys); }, message);
+    const auto setUpFrame = [this] { buildFrame(); };
+    const auto setUpPage = [this] { setUp(entry_.keys); };
+    return runGuarded({kFile, "init"}, setUpFrame, "init() error!") && runGuarded(site, setUpPage, message);
 }
 
 void QJ_1802LHBaseClass::buildFrame() {
@@ -38,7 +38,7 @@ void QJ_1802LHBaseClass::buildFrame() {
     });
 
     if (QJInterface::isPaperTest()) {
-        paper::requireKeys(entry_.keys, {"name"}, {kFile, "init", 189});
+        paper::requireKeys(entry_.keys, {"name"}, {kFile, "init"});
         frame_.showReviewerTools(*this, entry_.keys.at("name").asString() + "===" + entry_.style);
     }
 }
@@ -46,6 +46,15 @@ void QJ_1802LHBaseClass::buildFrame() {
 float QJ_1802LHBaseClass::lengthOf(const std::string& path) { return path.empty() ? 0 : clipLength(path); }
 
 float QJ_1802LHBaseClass::play(const std::string& path) { return path.empty() ? 0 : playClip(path, channel()); }
+
+ActionPtr QJ_1802LHBaseClass::spoken(const std::string& path) {
+    if (path.empty()) return act::delay(0);
+    return act::sequence([this, path] { startClip(path, channel()); }, act::delay(clipLength(path)));
+}
+
+void QJ_1802LHBaseClass::afterArrival(ActionPtr opening) {
+    run(act::sequence(act::delay(kArrivalTime), std::move(opening)));
+}
 
 void QJ_1802LHBaseClass::startClock() {
     startTimer(kClockTimer, 1, [this] { timeUpdate(); });
@@ -55,9 +64,16 @@ void QJ_1802LHBaseClass::timeUpdate() {
     if (currentPaper().clock().tick()) {
         frame_.timeLabel->setText(currentPaper().clock().timeFormat());
     } else {
-        stopTimer(kClockTimer);
-        sceneLayer_->timeOver();
+        timeOver();
     }
+}
+
+void QJ_1802LHBaseClass::timeOver() {
+    stopTimer(kClockTimer);
+    ended_ = true;
+    // An answer that was checked in time counts, although its verdict is still being shown.
+    if (verdict_ && entry_.topicId) recordGrade(*verdict_);
+    sceneLayer_->timeOver();
 }
 
 void QJ_1802LHBaseClass::completeTest(bool right, const std::string& exampleAudio) {
@@ -66,7 +82,7 @@ void QJ_1802LHBaseClass::completeTest(bool right, const std::string& exampleAudi
     frame_.frameMenu->setEnabled(false);
     stopTimer(kClockTimer);
 
-    if (!entry_.topicId) return showErrorAndLeave({kFile, "completeTest", 441}, paper::missingKey("topic_id"));
+    if (!entry_.topicId) return showErrorAndLeave({kFile, "completeTest"}, paper::missingKey("topic_id"));
     if (entry_.isGraded()) recordGrade(right);
 
     if (!exampleAudio.empty()) audio::playMusic(exampleAudio);
@@ -87,7 +103,7 @@ void QJ_1802LHBaseClass::closeCallBack() {
 }
 
 void QJ_1802LHBaseClass::nextCallBack() {
-    if (ended_) return;
+    if (isSettled()) return;
     stopActions();  // A skipped page must not start speaking over the next one.
     audio::stopAll();
     completeTest(true, "");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,10 +24,11 @@ protected:
     /// Reads the entry and builds the page's own view. Throws when it cannot.
     virtual void setUp(const ValueMap& keys) = 0;
     virtual void rePlayCallBack() {}
-    virtual void nextCallBack();
 
-    /// Calls back when the page's opening is due: just after it has slid in.
-    void afterArrival(std::function<void()> callback) { after(1.7F, std::move(callback)); }
+    /// Runs the page's opening just after the page has slid in.
+    void afterArrival(ActionPtr opening);
+    /// An action that plays a sound of the page and lasts as long as that does.
+    ActionPtr spoken(const std::string& path);
     /// Starts a sound of the page and returns its length. An empty path is silent and takes no time.
     float play(const std::string& path);
     virtual Channel channel() const { return Channel::Music; }
@@ -36,7 +37,11 @@ protected:
     void startClock();
     /// Records the grade, plays `exampleAudio` and hands over to the next page. Only the first call counts.
     void completeTest(bool right, const std::string& exampleAudio);
-    bool hasEnded() const { return ended_; }
+    /// From now on neither the next button nor the end of the time changes the grade.
+    void setVerdict(bool right) { verdict_ = right; }
+    bool isRight() const { return verdict_.value_or(false); }
+    /// Judged or skipped.
+    bool isSettled() const { return verdict_.has_value() || ended_; }
     /// For the log.
     const std::string& className() const { return className_; }
 
@@ -48,7 +53,9 @@ private:
     bool init(const ErrorSite& site, std::string_view message);
     void buildFrame();
     void timeUpdate();
+    void timeOver();
     void closeCallBack();
+    void nextCallBack();
     static void manMadeEndRecordCallBack();
     void recordGrade(bool right);
 
@@ -57,6 +64,7 @@ private:
     PaperEntry entry_;
     PaperClock begin_;
     PageFrame frame_;
+    std::optional<bool> verdict_;
     bool canClose_ = true;
     bool ended_ = false;
 };

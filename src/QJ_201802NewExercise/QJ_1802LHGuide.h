@@ -11,10 +11,13 @@ public:
 
 private:
     void setUp(const ValueMap& keys) override;
+    /// Reads the entry and shows its texts.
+    void getInfo(const ValueMap& keys);
     void onEnterFinished() override;
     void addHeading(const std::string& text, float size, Color color, float y);
 
     std::string audioPath_;
+    std::string theme_;
 };
 
 }  // namespace zorbi

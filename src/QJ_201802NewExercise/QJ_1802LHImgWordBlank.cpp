@@ -9,14 +9,14 @@ constexpr const char* kFile = "QJ_1802LHImgWordBlank.cpp";
 }
 
 Ref<QJ_1802LHImgWordBlank> QJ_1802LHImgWordBlank::create() {
-    return createPage<QJ_1802LHImgWordBlank>({kFile, "init", 39});
+    return createPage<QJ_1802LHImgWordBlank>({kFile, "init"});
 }
 
 TestItem::Common QJ_1802LHImgWordBlank::getInfo(const ValueMap& keys) {
     paper::requireKeys(keys,
                        {"isExample", "image", "showtext", "rightOptions", "text", "right", "audio", "exampleAudio",
                         "rightaudio", "retry", "play"},
-                       {kFile, "getInfo", 128}, "image|...");
+                       {kFile, "getInfo"}, "image|...");
     imagePath_ = paper::lessonFile(keys.at("image").asString());
     retry_ = keys.at("retry").asBool();
     if (keys.at("play").asBool()) setRightAudio(paper::audioFile(keys.at("rightaudio")));
@@ -39,15 +39,14 @@ TestItem::Common QJ_1802LHImgWordBlank::getInfo(const ValueMap& keys) {
 
 void QJ_1802LHImgWordBlank::initSpr() {
     frame().replayItem->setVisible(retry_ && !audioPath().empty() && !isExample());
-    addPicture(imagePath_, {kFile, "initSpr", 209});
-    const auto upper = button(blank_.upper, 258);
-    addBlank(blank_.showText, upper, button(blank_.lower, 268));
+    addPicture(imagePath_, {kFile, "initSpr"});
+    const auto upper = button(blank_.upper);
+    addBlank(blank_.showText, upper, button(blank_.lower));
     options().findRightItem(blank_.right, {kFile, "findRightItem"});
 }
 
-Ref<OptionButton> QJ_1802LHImgWordBlank::button(const std::string& option, int errorLine) const {
-    return tickOrCross_ ? OptionButton::withPicture(option, {kFile, "initSpr", errorLine})
-                        : OptionButton::withText(option);
+Ref<OptionButton> QJ_1802LHImgWordBlank::button(const std::string& option) const {
+    return tickOrCross_ ? OptionButton::withPicture(option, {kFile, "initSpr"}) : OptionButton::withText(option);
 }
 
 }  // namespace zorbi

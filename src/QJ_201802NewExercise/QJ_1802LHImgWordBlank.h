@@ -13,7 +13,7 @@ private:
     Common getInfo(const ValueMap& keys) override;
     void initSpr() override;
     float tickTime() const override { return 0.2F; }
-    Ref<OptionButton> button(const std::string& option, int errorLine) const;
+    Ref<OptionButton> button(const std::string& option) const;
 
     std::string imagePath_;
     Blank blank_;

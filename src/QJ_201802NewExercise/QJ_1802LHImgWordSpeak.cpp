@@ -24,7 +24,7 @@ constexpr float kTallestText = 180;
 float widestText() { return 0.6F * paper::fitWidth(); }
 
 DialogueLine readLine(const Value& line) {
-    paper::requireKeys(line.asMap(), {"headaudio", "headtag", "showtext", "headtext"}, {kFile, "getInfo", 251},
+    paper::requireKeys(line.asMap(), {"headaudio", "headtag", "showtext", "headtext"}, {kFile, "getInfo"},
                        "headaudio|...");
     return readDialogueLine(line, {.headtag = true, .headtext = true, .showtext = true});
 }
@@ -32,20 +32,21 @@ DialogueLine readLine(const Value& line) {
 }  // namespace
 
 Ref<QJ_1802LHImgWordSpeak> QJ_1802LHImgWordSpeak::create() {
-    return createPage<QJ_1802LHImgWordSpeak>({kFile, "init", 54});
+    return createPage<QJ_1802LHImgWordSpeak>({kFile, "init"});
 }
 
 TestItem::Common QJ_1802LHImgWordSpeak::getInfo(const ValueMap& keys) {
-    paper::requireKeys(keys, {"isExample", "content"}, {kFile, "getInfo", 211});
+    paper::requireKeys(keys, {"isExample", "content"}, {kFile, "getInfo"});
     if (keys.at("content").asList().empty()) {
-        throw SetupError({kFile, "getInfo", 219}, "infoMap.at(\"content\").asValueVector().size()==0");
+        throw SetupError({kFile, "getInfo"}, "infoMap.at(\"content\").asValueVector().size()==0");
     }
     const ValueMap& content = keys.at("content").asList().front().asMap();
-    paper::requireKeys(content, {"order", "exampleAudio", "contentimage", "headimage"}, {kFile, "getInfo", 229},
+    paper::requireKeys(content, {"order", "exampleAudio", "contentimage", "headimage"}, {kFile, "getInfo"},
                        "order|...");
     const ValueList& order = content.at("order").asList();
-    if (order.size() < 2)
-        throw SetupError({kFile, "getInfo", 235}, "contentMap.at(\"order\").asValueVector().size()<2");
+    if (order.size() < 2) {
+        throw SetupError({kFile, "getInfo"}, "contentMap.at(\"order\").asValueVector().size()<2");
+    }
 
     DialogueLine other = readLine(order[0]);
     DialogueLine own = readLine(order[1]);
@@ -61,7 +62,7 @@ TestItem::Common QJ_1802LHImgWordSpeak::getInfo(const ValueMap& keys) {
 }
 
 void QJ_1802LHImgWordSpeak::initSpr() {
-    addPicture(contentImage_, {kFile, "initSpr", 328});
+    addPicture(contentImage_, {kFile, "initSpr"});
     addOtherSpeaker();
     addChildSpeaker();
     addMicrophone();
@@ -69,13 +70,12 @@ void QJ_1802LHImgWordSpeak::initSpr() {
     becomeLive();
     QJInterface::sbc_initSBC();
     AppSession::get().recordingBusy = false;
-    QJInterface::SBC_isOpenMicrophone();  // Only the question matters; the item goes on whatever the answer.
 }
 
 void QJ_1802LHImgWordSpeak::addOtherSpeaker() {
     const auto group =
         frame().fitLayer->add(Node::create(), {.at = paper::fitPoint(0.1F, 0.52F), .scale = fitFactor()});
-    const auto head = group->add(paper::namedPicture(otherHead_, {kFile, "initSpr", 357}), {.scale = kHeadScale});
+    const auto head = group->add(paper::namedPicture(otherHead_, {kFile, "initSpr"}), {.scale = kHeadScale});
     otherSpeaker_ = group->add(make<SpeakerBubble>(), {.name = "otherSpeaker"});
     otherSpeaker_->setX(head->boundingBox().right() + kGap + otherSpeaker_->width() / 2);
 

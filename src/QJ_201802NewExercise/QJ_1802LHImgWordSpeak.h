@@ -36,17 +36,24 @@ private:
 
     // The recording and the check: QJ_1802LHImgWordSpeakRecording.cpp.
 
-    void playOpening(std::function<void()> done) override;
+    ActionPtr opening() override;
     void exampleFunc() override;
     void touchBegan(Vec2 point) override;
     void exampleTouchBegan(Vec2 point) override;
     bool hasAnswer() const override;
+    void checkedTooEarly() override { logCheck(); }
+    bool judge() override;
     bool closesWhileJudging() const override { return true; }
     void checkCallBack() override;
 
-    void speak(SpeakerBubble& speaker, const std::string& path, float pause, std::function<void()> done);
-    void listenTo(SpeakerBubble& speaker, const std::string& path);
+    /// An action that moves the speaker's icon while `speech` lasts.
+    static ActionPtr speak(SpeakerBubble& speaker, ActionPtr speech);
+    void listenTo(SpeakerBubble& speaker, const std::string& path, float length);
+    void listenToRecording();
     void toRecord();
+    /// Hands the line to the host's scorer.
+    void showQuestion() const;
+    bool isWord() const { return childLine_.find(' ') == std::string::npos; }
     void recordEndToShow(bool haveVoice);
     void revealRight();
     void revealWrong();

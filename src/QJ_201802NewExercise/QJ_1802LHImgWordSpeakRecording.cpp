@@ -14,15 +14,14 @@ constexpr float kRevealedTextTop = 30;
 
 }  // namespace
 
-void QJ_1802LHImgWordSpeak::speak(SpeakerBubble& speaker, const std::string& path, float pause,
-                                  std::function<void()> done) {
-    speaker.speakAction();
-    run(act::sequence(
-        act::delay(play(path) + pause), [&speaker] { speaker.speakStopAction(); }, std::move(done)));
+ActionPtr QJ_1802LHImgWordSpeak::speak(SpeakerBubble& speaker, ActionPtr speech) {
+    return act::sequence([&speaker] { speaker.speakAction(); }, std::move(speech),
+                         [&speaker] { speaker.speakStopAction(); });
 }
 
-void QJ_1802LHImgWordSpeak::playOpening(std::function<void()> done) {
-    speak(*otherSpeaker_, audioPath(), 0, std::move(done));
+ActionPtr QJ_1802LHImgWordSpeak::opening() {
+    QJInterface::SBC_isOpenMicrophone();  // Only the question matters; the item goes on whatever the answer.
+    return speak(*otherSpeaker_, spoken(audioPath()));
 }
 
 void QJ_1802LHImgWordSpeak::exampleFunc() { frame().hand->pointAt(rOrWPostion(*micGroup_, {50, 50}) - Vec2{0, 100}); }
@@ -38,17 +37,24 @@ void QJ_1802LHImgWordSpeak::touchBegan(Vec2 point) {
     if (micGroup_->worldBox().contains(point)) {
         if (recordCount_ < kTries) toRecord();
     } else if (childSpeaker_->worldBox().contains(point) && childSpeaker_->opacity() == 255) {
-        audio::unloadEffect(recordingPath_);
-        listenTo(*childSpeaker_, recordingPath_);
+        if (!recordingPath_.empty()) listenToRecording();
     } else if (otherSpeaker_->worldBox().contains(point)) {
-        listenTo(*otherSpeaker_, audioPath());
+        if (!audioPath().empty()) listenTo(*otherSpeaker_, audioPath(), lengthOf(audioPath()));
     }
 }
 
-void QJ_1802LHImgWordSpeak::listenTo(SpeakerBubble& speaker, const std::string& path) {
-    if (path.empty()) return;
-    setTouchEnabled(false);
-    speak(speaker, path, 0, [this] { setTouchEnabled(true); });
+void QJ_1802LHImgWordSpeak::listenToRecording() {
+    audio::unloadEffect(recordingPath_);
+    logDebug("myWorldBoundingBox {}", recordingPath_);
+    const float length = lengthOf(recordingPath_);
+    logDebug("上次录音时长---{:f}", length);
+    listenTo(*childSpeaker_, recordingPath_, length);
+}
+
+void QJ_1802LHImgWordSpeak::listenTo(SpeakerBubble& speaker, const std::string& path, float length) {
+    pauseTouch(length);
+    audio::playMusic(path);
+    run(speak(speaker, act::delay(length)));
 }
 
 void QJ_1802LHImgWordSpeak::toRecord() {
@@ -58,12 +64,19 @@ void QJ_1802LHImgWordSpeak::toRecord() {
     tintCheckBar(false);
     childSpeaker_->run(act::fadeTo(0.1F, kDimmed));
 
-    const bool isWord = childLine_.find(' ') == std::string::npos;
-    logDebug("--------------------{} {}", isWord ? "单词" : "句子", childLine_);
-    micGroup_->startRing(isWord);
     QJInterface::sbc_setMaxRecordTime(kRecordSeconds);
-    QJInterface::sbc_InitRecordValue(isWord, childLine_);
+    micGroup_->startRing(isWord());
+    showQuestion();
     QJInterface::sbc_beginRecord();
+}
+
+void QJ_1802LHImgWordSpeak::showQuestion() const {
+    if (isWord()) {
+        logDebug("--------------------单词 {}", childLine_);
+    } else {
+        logDebug("--------------------句子 {}", childLine_);
+    }
+    QJInterface::sbc_InitRecordValue(isWord(), childLine_);
 }
 
 void QJ_1802LHImgWordSpeak::maciIpadChangePlay() {
@@ -114,9 +127,11 @@ bool QJ_1802LHImgWordSpeak::hasAnswer() const {
     return !recordingPath_.empty() || recordCount_ == kTries;
 }
 
+bool QJ_1802LHImgWordSpeak::judge() { return isExample() || QJInterface::sbc_getScore() > kPassMark; }
+
 void QJ_1802LHImgWordSpeak::checkCallBack() {
     micGroup_->setVisible(false);
-    if (isExample() || QJInterface::sbc_getScore() > kPassMark) {
+    if (isRight()) {
         audio::unloadEffect(recordingPath_);
         if (!recordingPath_.empty()) audio::playMusic(recordingPath_);
         after(lengthOf("record/sbc_record.wav") + 0.2F, [this] { revealRight(); });
@@ -136,12 +151,12 @@ void QJ_1802LHImgWordSpeak::revealRight() {
     tick.run(act::fadeIn(0.2F));
     childSpeaker_->setVisible(false);
     showChildText(childLine_, tick, kRevealedTextTop);
-    after(playRightCue() + 0.2F, [this] { finish(true); });
+    after(playRightCue() + 0.2F, [this] { finish(); });
 }
 
 void QJ_1802LHImgWordSpeak::revealWrong() {
     showChildText(childLine_, *childSpeaker_, kRevealedTextTop);
-    speak(*childSpeaker_, childAudio_, 0.2F, [this] { finish(false); });
+    run(act::sequence(speak(*childSpeaker_, act::delay(play(childAudio_) + 0.2F)), [this] { finish(); }));
 }
 
 }  // namespace zorbi

@@ -9,16 +9,21 @@ namespace zorbi {
 
 namespace {
 
+constexpr const char* kFile = "QJ_1802LHLoading.cpp";
 constexpr Color kOrange{253, 179, 43};
-
-ErrorSite updateSite() { return {"QJ_1802LHLoading.cpp", "update", 101}; }
 
 }  // namespace
 
 QJ_1802LHLoading::QJ_1802LHLoading() {
-    const float r = fitFactor();
     backgroundLayer_ = add(ColorLayer::create(paper::kBackground));
     frameBoard_ = backgroundLayer_->add(paper::screenBorder());
+    getInfo();
+    // The first page waits behind this screen, and its buttons are not paused with it.
+    swallowTouches();
+}
+
+void QJ_1802LHLoading::getInfo() {
+    const float r = fitFactor();
     readyLabel_ =
         add(Label::create("Are you ready?", {paper::kFont, 100, kOrange}), {.at = percent(50, 65), .scale = r});
     countdownIcon_ = add(Sprite::orEmpty(paper::fixedFile("icon_daojishi.png")), {.at = percent(50, 50), .scale = r});
@@ -32,9 +37,6 @@ QJ_1802LHLoading::QJ_1802LHLoading() {
                                         {.at = paper::pointOf(*floorSprite_, {50, 70})});
     countdownLabel_ = floorSprite_->add(Label::create("3", {paper::kFont, 200, kOrange}),
                                         {.at = paper::pointOf(*floorSprite_, {50, 30})});
-
-    // The first page waits behind this screen, and its buttons are not paused with it.
-    swallowTouches();
 }
 
 void QJ_1802LHLoading::onEnterFinished() {
@@ -47,7 +49,7 @@ void QJ_1802LHLoading::update() {
 
     if (session.getZipProgress() == 100 && session.getFileIsExist()) {
         stopTimers();
-        if (!runGuarded(updateSite(), [this] { showPaperTime(); })) return showErrorAndLeave();
+        if (!runGuarded({kFile, "update"}, [this] { showPaperTime(); })) return showErrorAndLeave();
         run(act::sequence(
             act::delay(2), [this] { addSceneLayer(); }, act::delay(1), [this] { playIntro(); }));
     } else if (!session.getNet()) {
@@ -61,7 +63,7 @@ void QJ_1802LHLoading::update() {
 void QJ_1802LHLoading::showPaperTime() {
     logDebug("aaaaaaa-------{}", paper::listFile());
     const ValueMap root = files::readPropertyList(paper::listFile());
-    paper::requireKeys(root, {"paperTime"}, updateSite());
+    paper::requireKeys(root, {"paperTime"}, {kFile, "update"});
     paperTimeLabel_->setText(fmt::format("共{}:00", root.at("paperTime").asInt()));
 }
 

@@ -11,6 +11,8 @@ public:
     QJ_1802LHLoading();
 
 private:
+    /// Builds the texts and the board of the countdown.
+    void getInfo();
     void onEnterFinished() override;
     void update();
     void showPaperTime();

@@ -19,13 +19,13 @@ const std::map<std::size_t, std::vector<float>> kSlots = {{2, {41, 29}}, {3, {48
 }  // namespace
 
 Ref<QJ_1802LHLookWordSelectWord> QJ_1802LHLookWordSelectWord::create() {
-    return createPage<QJ_1802LHLookWordSelectWord>({kFile, "init", 46}, "initView() error!");
+    return createPage<QJ_1802LHLookWordSelectWord>({kFile, "init"}, "initView() error!");
 }
 
 TestItem::Common QJ_1802LHLookWordSelectWord::getInfo(const ValueMap& keys) {
     paper::requireKeys(
         keys, {"text", "questiontext", "rightaudio", "labelaudio", "isAuto", "isRight", "isExample", "exampleAudio"},
-        {kFile, "getInfo", 68}, "text|...");
+        {kFile, "getInfo"}, "text|...");
     questionText_ = PersonalApi::labelComposing(keys.at("questiontext").asString());
     optionTexts_ = asStrings(keys.at("text"));
     rightText_ = keys.at("right").asString();
@@ -40,8 +40,9 @@ void QJ_1802LHLookWordSelectWord::initSpr() {
         paper::sentenceLabel(questionText_, 0.95F * paper::fitWidth(), {paper::kFont, 60, {96, 96, 96}, Align::Centre}),
         {.at = percent(50, 71)});
     addBoards();
-    for (Node* above : std::initializer_list<Node*>{frame().hand, frame().rightMark, frame().wrongMark})
+    for (Node* above : std::initializer_list<Node*>{frame().hand, frame().rightMark, frame().wrongMark}) {
         above->setZ(1000);
+    }
 }
 
 void QJ_1802LHLookWordSelectWord::addBoards() {
@@ -59,9 +60,9 @@ void QJ_1802LHLookWordSelectWord::addBoards() {
     if (!options().right()) throw SetupError({kFile, "findRightItem"}, Options::kNoneIsRight);
 }
 
-void QJ_1802LHLookWordSelectWord::playOpening(std::function<void()> done) {
-    if (!isAuto_ || audioPath().empty()) return done();
-    after(play(audioPath()) + kPauseAfterQuestion, std::move(done));
+ActionPtr QJ_1802LHLookWordSelectWord::opening() {
+    if (!isAuto_ || audioPath().empty()) return act::delay(0);
+    return act::sequence(spoken(audioPath()), act::delay(kPauseAfterQuestion));
 }
 
 void QJ_1802LHLookWordSelectWord::touchBegan(Vec2 point) {

@@ -16,7 +16,7 @@ private:
     void initSpr() override;
     void addBoards();
     Channel channel() const override { return Channel::Effect; }
-    void playOpening(std::function<void()> done) override;
+    ActionPtr opening() override;
     void touchBegan(Vec2 point) override;
     void pauseAfterChoice(bool first) override;
 

@@ -1,5 +1,8 @@
 #include "QJ_201802NewExercise/QJ_1802LHSceneLayer.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "QJ_201802NewExercise/PaperData.h"
 #include "QJ_201802NewExercise/QJ_1802LHCloseHint.h"
 #include "QJ_201802NewExercise/QJ_1802LHLoading.h"
@@ -15,6 +18,16 @@ namespace {
 constexpr const char* kFile = "QJ_1802LHSceneLayer.cpp";
 constexpr float kPauseBeforeSlide = 1;
 constexpr float kSlideTime = 0.5F;
+/// In minutes; the seconds of a longer one could not be counted.
+constexpr int kLongestPaper = std::numeric_limits<int>::max() / 60;
+
+PaperEntry readEntry(const ValueMap& keys) {
+    paper::requireKeys(keys, {"style"}, {kFile, "getInfo"});
+    PaperEntry entry{.style = keys.at("style").asString(), .keys = keys};
+    logDebug("游戏类型---{}", entry.style);
+    if (keys.contains("topic_id")) entry.topicId = keys.at("topic_id").asString();
+    return entry;
+}
 
 Node* pictureOf(const Node& page) {
     const Node* content = page.child("fitLayer");
@@ -36,9 +49,31 @@ Ref<Scene> QJ_1802LHSceneLayer::scene() {
 Ref<QJ_1802LHSceneLayer> QJ_1802LHSceneLayer::create() { return makeGuarded<QJ_1802LHSceneLayer>({kFile, "getInfo"}); }
 
 void QJ_1802LHSceneLayer::init() {
-    logDebug("-----{}", paper::lessonFile(""));
-    paper_ = Paper::getInfo(files::readPropertyList(paper::listFile()));
+    paper_ = getInfo();
     becomeLive();
+}
+
+Paper QJ_1802LHSceneLayer::getInfo() {
+    logDebug("-----{}", paper::lessonFile(""));
+    const ValueMap root = files::readPropertyList(paper::listFile());
+
+    paper::requireKeys(root, {"data"}, {kFile, "getInfo"});
+    std::vector<PaperEntry> entries;
+    for (const Value& entry : root.at("data").asList()) entries.push_back(readEntry(entry.asMap()));
+
+    paper::requireKeys(root, {"paperId"}, {kFile, "getInfo"});
+    std::string paperId = root.at("paperId").asString();
+    logDebug("-----paperId={}-----", paperId);
+
+    paper::requireKeys(root, {"paperTime"}, {kFile, "getInfo"});
+    const int minutes = root.at("paperTime").asInt();
+    if (minutes < 0 || minutes > kLongestPaper) throw SetupError({kFile, "getInfo"}, "paperTime out of range");
+
+    // Refused now, or the child would do all the work and the grades would never be uploaded.
+    if (std::none_of(entries.begin(), entries.end(), [](const PaperEntry& entry) { return entry.isEnd(); })) {
+        throw SetupError({kFile, "getInfo"}, "style(\"End\")not found");
+    }
+    return {std::move(paperId), minutes, std::move(entries)};
 }
 
 void QJ_1802LHSceneLayer::addGame() {
@@ -53,7 +88,7 @@ void QJ_1802LHSceneLayer::addGame() {
     const PageFactory createPage = findPageFactory(paper_.currentItem().style);
     if (!createPage) {
         logDebug("找不到对应的游戏类型 返回");
-        showErrorAndLeave({kFile, "addGame", 154}, "找不到对应的游戏类型");
+        showErrorAndLeave({kFile, "addGame"}, "找不到对应的游戏类型");
     } else if (const auto page = createPage()) {
         add(page, {.at = Vec2{nextX, 0}, .z = 1, .name = "new"});
         logDebug("还有多少个 {0},   {0}", paper_.itemCount() + 1 - paper_.currentNumber());

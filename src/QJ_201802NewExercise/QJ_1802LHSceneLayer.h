@@ -29,6 +29,8 @@ public:
 
 private:
     void onEnterFinished() override { addGame(); }
+    /// Reads the list. Throws when a key is missing or wrongly typed, or when nothing ends the paper.
+    static Paper getInfo();
     void addGame();
     void slide();
     void uploadAtTimeOver();

@@ -40,11 +40,11 @@ TestItem::Common QJ_1802LHSpellWord::getInfo(const ValueMap& keys) {
     kind_ = Value(keys.at("kind").asString()).asInt();
     logDebug("--kind=----{}-----", kind_);
     imagePath_ = paper::lessonFile(keys.at("image").asString());
+    wordText_ = keys.at("text").asString();
     readWord(keys);
 
     tileLetters_ = paper::drawTileLetters(answerLetters_, kind_ == kKindWithWrongLetter);
     logDebug("misslettr--------------{}", fmt::format("{}", fmt::join(tileLetters_, "")));
-    if (tileLetters_.size() > kTileColumns.back().size()) throw SetupError({kFile, "getInfo"}, "too many tiles");
     return {keys.at("isExample").asBool(), paper::audioFile(keys.at("textaudio")),
             paper::audioFile(keys.at("exampleAudio"))};
 }
@@ -55,26 +55,31 @@ void QJ_1802LHSpellWord::readWord(const ValueMap& keys) {
     for (const Value& entry : keys.at("content").asList()) {
         paper::requireKeys(entry.asMap(), {"lack", "word"}, {kFile, "getInfo"});
         const WordPart part{entry.at("word").asString(), entry.at("lack").asBool()};
-        if (part.lack && utf8::length(part.word) != 1)
+        if (part.lack && utf8::length(part.word) != 1) {
             throw SetupError({kFile, "getInfo"}, "a gap must hold one letter");
+        }
         if (part.lack) answerLetters_.push_back(part.word);
         whole += part.word;
         parts_.push_back(part);
     }
     if (answerLetters_.empty()) throw SetupError({kFile, "getInfo"}, "the word has no gap");
-    if (whole != keys.at("text").asString())
-        throw SetupError({kFile, "getInfo"}, "\"content\" does not spell \"text\"");
+    if (whole != wordText_) throw SetupError({kFile, "getInfo"}, "\"content\" does not spell \"text\"");
 }
 
 void QJ_1802LHSpellWord::initSpr() {
     addPicture(imagePath_, {kFile, "initSpr"});
     row_ = frame().fitLayer->add(make<WordRow>(parts_, kind_ == kKindWithHints));
-    for (std::size_t i = 0; i < tileLetters_.size(); ++i) {
-        tiles_.push_back(LetterTile::addTo(*frame().fitLayer, tileLetters_[i], tilePlace(i, tileLetters_.size())));
-        tiles_.back()->setName(std::to_string(i));
+    // More tiles than the two rows hold are all left out. The clock runs on, so the earlier grades still go up.
+    if (tileLetters_.size() <= kTileColumns.back().size()) {
+        for (std::size_t index = 0; index < tileLetters_.size(); ++index) addMissLetter(index);
     }
     frame().replayIcon->setPicture(paper::fixedFile("icon_retry_1.png"));
     frame().replayItem->setVisible(!isExample());
+}
+
+void QJ_1802LHSpellWord::addMissLetter(std::size_t index) {
+    tiles_.push_back(LetterTile::addTo(*frame().fitLayer, tileLetters_[index], tilePlace(index, tileLetters_.size())));
+    tiles_.back()->setName(std::to_string(index));
 }
 
 void QJ_1802LHSpellWord::touchBegan(Vec2 point) {
@@ -126,26 +131,45 @@ void QJ_1802LHSpellWord::rePlayCallBack() {
     });
 }
 
+void QJ_1802LHSpellWord::checkedTooEarly() {
+    logCheck();
+    logDebug("------你还没有完成------");
+}
+
+bool QJ_1802LHSpellWord::judge() {
+    std::string spelt;
+    auto gap = row_->gaps().begin();
+    for (const WordPart& part : parts_) spelt += part.lack ? (*gap++)->tile()->text() : part.word;
+    logDebug("------resultStr-------={}", spelt);
+    return spelt == wordText_;
+}
+
 void QJ_1802LHSpellWord::checkCallBack() {
-    const bool right = std::equal(answerLetters_.begin(), answerLetters_.end(), row_->gaps().begin(),
-                                  [](const std::string& letter, Gap* gap) { return gap->tile()->text() == letter; });
-    if (!right) {
+    if (!isRight()) {
         row_->showRorW(*frame().wrongMark);
-        return finish(false);
+        return finish();
     }
     after(play(audioPath()) + 0.2F, [this] {
         row_->showRorW(*frame().rightMark);
-        after(playRightCue() + 0.2F, [this] { finish(true); });
+        after(playRightCue() + 0.2F, [this] { finish(); });
     });
 }
 
-void QJ_1802LHSpellWord::exampleFunc() {
-    exampleTarget_ = nullptr;
-    if (exampleStep_ == answerLetters_.size()) return leadToCheckBar(0.5F);
+LetterTile* QJ_1802LHSpellWord::findRightItem() {
+    if (exampleStep_ == answerLetters_.size()) return nullptr;
+    const auto found = std::find_if(tiles_.begin(), tiles_.end(), [this](LetterTile* tile) {
+        return tile->text() == answerLetters_[exampleStep_] && !row_->gapOf(tile);
+    });
+    if (found == tiles_.end()) return nullptr;
+    ++exampleStep_;
+    logDebug("vec_label  num==={}", tiles_.size() - exampleStep_);
+    return *found;
+}
 
-    const std::string& letter = answerLetters_[exampleStep_++];
-    exampleTarget_ = *std::find_if(tiles_.begin(), tiles_.end(),
-                                   [&](LetterTile* tile) { return tile->text() == letter && !row_->gapOf(tile); });
+void QJ_1802LHSpellWord::exampleFunc() {
+    exampleTarget_ = findRightItem();
+    if (row_->isComplete()) return leadToCheckBar(0.5F);
+    if (!exampleTarget_) return;
     frame().hand->pointAt(rOrWPostion(*exampleTarget_, {50, 50}) - Vec2{0, 70 * fitFactor()});
     setTouchEnabled(true);
 }

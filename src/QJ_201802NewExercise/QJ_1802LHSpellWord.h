@@ -21,14 +21,20 @@ private:
     void exampleTouchBegan(Vec2 point) override;
     void rePlayCallBack() override;
     bool hasAnswer() const override { return row_->isComplete(); }
+    void checkedTooEarly() override;
+    bool judge() override;
     bool closesWhileJudging() const override { return true; }
     void checkCallBack() override;
 
+    void addMissLetter(std::size_t index);
+    /// The tile that the example places next. Null when there is none.
+    LetterTile* findRightItem();
     void jumpUp(LetterTile& tile);
     void jumpDown(Gap& gap);
     void tileLanded();
 
     std::string imagePath_;
+    std::string wordText_;
     int kind_ = 0;
     std::vector<WordPart> parts_;
     std::vector<std::string> answerLetters_;  ///< One for each gap.

@@ -17,10 +17,14 @@ private:
     void initSpr() override;
     void addPictures();
     void addSwatches();
+    void findRightIOrC();
     void exampleFunc() override;
     void touchBegan(Vec2 point) override;
     bool hasAnswer() const override { return pictures_.chosen() != nullptr; }
+    bool judge() override { return swatches_.isRight() && pictures_.isRight(); }
     void checkCallBack() override;
+    void colorCheck();
+    void imgCheck();
 
     bool hasTwoColors() const { return colorFiles_.size() == 2; }
     void touchColorN(Option& swatch);

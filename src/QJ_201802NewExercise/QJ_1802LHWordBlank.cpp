@@ -9,15 +9,15 @@ namespace {
 constexpr const char* kFile = "QJ_1802LHWordBlank.cpp";
 }
 
-Ref<QJ_1802LHWordBlank> QJ_1802LHWordBlank::create() { return createPage<QJ_1802LHWordBlank>({kFile, "init", 39}); }
+Ref<QJ_1802LHWordBlank> QJ_1802LHWordBlank::create() { return createPage<QJ_1802LHWordBlank>({kFile, "init"}); }
 
 TestItem::Common QJ_1802LHWordBlank::getInfo(const ValueMap& keys) {
     paper::requireKeys(keys,
                        {"isExample", "showtext", "sectiontext", "text", "right", "contentaudio", "exampleAudio",
                         "rightaudio", "playRightAudio"},
-                       {kFile, "getInfo", 127}, "isExample|...");
+                       {kFile, "getInfo"}, "isExample|...");
     const ValueList& words = keys.at("text").asList();
-    if (words.size() < 2) throw SetupError({kFile, "getInfo", 139}, "infoMap.at(\"text\").asValueVector().size()<2");
+    if (words.size() < 2) throw SetupError({kFile, "getInfo"}, "infoMap.at(\"text\").asValueVector().size()<2");
 
     sectionText_ = PersonalApi::labelComposing(keys.at("sectiontext").asString());
     blank_ = drawBlank(keys.at("showtext"), words, keys.at("right").asString());

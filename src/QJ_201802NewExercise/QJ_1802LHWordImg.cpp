@@ -50,10 +50,15 @@ void QJ_1802LHWordImg::initSpr() {
 
     Vec2 textPlace = paper::fitPoint(0.5F, 0.234F);
     if (imgPaths_.size() == 2) {
-        const float picturesBottom = options().right()->y() - 234 * fitFactor();
+        const float picturesBottom = options().right()->y() - FramedPicture::kSlotHeight / 2 * fitFactor();
         textPlace.y = paper::kBarHeight + (picturesBottom - paper::kBarHeight) * 3 / 4;
     }
     column.add(paper::sentenceLabel(showText_, 0.8F * column.width()), {.at = textPlace});
+}
+
+void QJ_1802LHWordImg::exampleFunc() {
+    ChoiceItem::exampleFunc();
+    logDebug("----{:f}----aa----{:f}---", frame().hand->x(), frame().hand->y());
 }
 
 }  // namespace zorbi

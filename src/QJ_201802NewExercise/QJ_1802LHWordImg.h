@@ -14,6 +14,7 @@ public:
 private:
     Common getInfo(const ValueMap& keys) override;
     void initSpr() override;
+    void exampleFunc() override;
     Vec2 handPlace() const override { return {83, 11}; }
 
     std::vector<std::string> imgPaths_;  ///< By slot.

@@ -34,21 +34,17 @@ void TestItem::setUp(const ValueMap& keys) {
 
 void TestItem::onEnterFinished() {
     startClock();
-    afterArrival([this] {
-        playOpening([this] {
-            setInputEnabled(true);
-            if (isExample()) exampleFunc();
-        });
-    });
+    afterArrival(act::sequence(opening(), [this] {
+        setInputEnabled(true);
+        if (isExample()) exampleFunc();
+    }));
 }
 
-void TestItem::playOpening(std::function<void()> done) { after(play(audioPath()), std::move(done)); }
-
 void TestItem::touched(Vec2 point) {
-    if (judged_ || hasEnded()) return;
+    if (isSettled()) return;
     const Rect checkBar = frame().checkBar->worldBox();
     if (checkBar.contains(point)) {
-        if (hasAnswer() && (!isExample() || checkBar.contains(frame().hand->palm()))) check();
+        if (!isExample() || checkBar.contains(frame().hand->palm())) check();
     } else if (isExample()) {
         exampleTouchBegan(point);
     } else {
@@ -57,16 +53,13 @@ void TestItem::touched(Vec2 point) {
 }
 
 void TestItem::check() {
-    judged_ = true;
+    if (!hasAnswer()) return checkedTooEarly();
+    logCheck();
+    setVerdict(judge());
     setInputEnabled(false);
     frame().frameMenu->setEnabled(closesWhileJudging());
     if (isExample()) frame().hand->leave();
-    logDebug("---{}::checkCallBack---", className());
     checkCallBack();
-}
-
-void TestItem::nextCallBack() {
-    if (!judged_) QJ_1802LHBaseClass::nextCallBack();
 }
 
 void TestItem::rePlayCallBack() {
@@ -83,7 +76,7 @@ void TestItem::rePlayCallBack() {
 
 void TestItem::setInputEnabled(bool enabled) {
     setTouchEnabled(enabled);
-    frame().replayItem->setEnabled(enabled && !judged_);
+    frame().replayItem->setEnabled(enabled && !isSettled());
 }
 
 void TestItem::pauseTouch(float seconds) {

@@ -35,14 +35,18 @@ protected:
     /// Checks the entry whole and makes the random draws. Throws when it cannot be played.
     virtual Common getInfo(const ValueMap& keys) = 0;
     virtual void initSpr() = 0;
-    /// Starts the opening and calls `done` at its end.
-    virtual void playOpening(std::function<void()> done);
+    /// What the child hears before the item takes touches.
+    virtual ActionPtr opening() { return spoken(audioPath()); }
     virtual void exampleFunc() = 0;
     virtual void touchBegan(Vec2 point) = 0;
     /// A touch of an example anywhere but on the check bar.
     virtual void exampleTouchBegan(Vec2 point);
     virtual bool hasAnswer() const = 0;
-    /// Judges the answer, shows the verdict and calls `finish`.
+    /// The check bar was tapped without an answer.
+    virtual void checkedTooEarly() {}
+    /// Whether the answer is right. Asked once.
+    virtual bool judge() = 0;
+    /// Shows the verdict and calls `finish`.
     virtual void checkCallBack() = 0;
 
     /// Whether the close button still works while the verdict is shown.
@@ -52,9 +56,10 @@ protected:
 
     bool isExample() const { return common_.isExample; }
     const std::string& audioPath() const { return common_.audioPath; }
-    void finish(bool right) { completeTest(right, isExample() ? common_.exampleAudioPath : ""); }
+    void finish() { completeTest(isRight(), isExample() ? common_.exampleAudioPath : ""); }
+    void logCheck() const { logDebug("---{}::checkCallBack---", className()); }
 
-    // Input. Once the item is judged or skipped, nothing turns it on again.
+    // Input. Once the item is judged or skipped, it is ignored even where a pending step turns it on again.
 
     void setTouchEnabled(bool enabled) { touchListener_->setEnabled(enabled); }
     /// The touches and the replay button.
@@ -86,7 +91,6 @@ protected:
 private:
     void setUp(const ValueMap& keys) final;
     void onEnterFinished() override;
-    void nextCallBack() final;
     void touched(Vec2 point);
     void check();
 
@@ -94,7 +98,6 @@ private:
     Ref<TouchListener> touchListener_;
     std::deque<ExampleStep> exampleSteps_;
     bool checkTinted_ = false;
-    bool judged_ = false;
 };
 
 }  // namespace zorbi

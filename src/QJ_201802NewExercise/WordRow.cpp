@@ -29,7 +29,10 @@ WordRow::WordRow(const std::vector<WordPart>& parts, bool showsHints)
     : spacing_((paper::fitWidth() - 946 * fitFactor()) / 12) {
     std::string letters;
     const auto appendLetters = [&] {
-        if (!letters.empty()) append(Label::create(std::exchange(letters, {}), {paper::kFont, 60, paper::kInk}));
+        if (letters.empty()) return;
+        const auto label = Label::create(std::exchange(letters, {}), {paper::kFont, 60, paper::kInk});
+        label->setName("isLabal");
+        append(label);
     };
     for (const WordPart& part : parts) {
         if (part.lack) {

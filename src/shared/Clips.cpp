@@ -42,12 +42,16 @@ float totalClipLength(const std::vector<std::string>& paths) {
     return total;
 }
 
-float playClip(const std::string& path, Channel channel) {
+void startClip(const std::string& path, Channel channel) {
     if (channel == Channel::Music) {
         audio::playMusic(path);
     } else {
         audio::playEffect(path);
     }
+}
+
+float playClip(const std::string& path, Channel channel) {
+    startClip(path, channel);
     return clipLength(path);
 }
 

@@ -17,6 +17,7 @@ enum class Channel { Music, Effect };
 float clipLength(const std::string& path);
 float totalClipLength(const std::vector<std::string>& paths);
 
+void startClip(const std::string& path, Channel channel);
 /// Plays at once and returns the length: `after(playClip(path, Channel::Music), [this] { next(); });`
 float playClip(const std::string& path, Channel channel);
 

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <regex>
+
 #include "support/PaperStage.h"
 
 namespace zorbi {
@@ -10,7 +13,7 @@ class BadPaper : public PaperStage {
 protected:
     void expectError(const std::string& message) {
         waitForHost();
-        EXPECT_THAT(errorBox(), HasSubstr(message));
+        EXPECT_THAT(std::regex_replace(errorBox(), std::regex("__[0-9]+__"), "__N__"), HasSubstr(message));
         EXPECT_EQ(host.count("callClickBack"), 1);
         EXPECT_EQ(host.count("callUploadingGrade"), 0);
     }
@@ -25,17 +28,17 @@ protected:
 TEST_F(BadPaper, ABadListIsRefusedBeforeTheCountdown) {
     const ValueMap dog = entry("ListenSelectPicture-2");
     const std::vector<std::tuple<std::string, engine::Value, std::string>> cases = {
-        {"paperTime", {}, "QJ_1802LHLoading.cpp__update__101__{pets<<key(\"paperTime\")not found>>}"},
+        {"paperTime", {}, "QJ_1802LHLoading.cpp__update__N__{pets<<key(\"paperTime\")not found>>}"},
         {"paperTime", ValueList{}, "__update__"},
         {"paperTime", -1, "paperTime out of range"},
-        {"paperId", {}, "__getInfo__109__"},
-        {"data", {}, "__getInfo__87__"},
+        {"paperId", {}, "__getInfo__N__{pets<<key(\"paperId\")not found"},
+        {"data", {}, "QJ_1802LHSceneLayer.cpp__getInfo__N__{pets<<key(\"data\")not found"},
         {"data", "text", "__getInfo__"},
         {"data", ValueList{dog, "End"}, "__getInfo__"},
         {"data", ValueList{dog, ValueMap{}}, "key(\"style\")not found"},
         {"data", ValueList{}, "style(\"End\")not found"},
         {"data", ValueList{dog}, "style(\"End\")not found"},
-        {"data", ValueList{ValueMap{{"style", "End"}}}, "__addGame__154__{pets<<找不到对应的游戏类型"},
+        {"data", ValueList{ValueMap{{"style", "End"}}}, "__addGame__N__{pets<<找不到对应的游戏类型"},
     };
     for (const auto& [key, value, message] : cases) {
         SCOPED_TRACE(key + ": " + message);
@@ -54,7 +57,7 @@ TEST_F(BadPaper, AnEntryThatCannotBePlayedShowsWhy) {
     const std::vector<std::tuple<std::string, ValueMap, std::string>> cases = {
         {"QJ_1802LHGuide-1", {{"part", {}}}, "key(\"audio|theme|part|description\")not found"},
         {"QJ_1802LHGuide-1", {{"theme", "Dancing"}}, "i_img==null"},
-        {"QJ_1802LHGuide-1", {{"topic_id", {}}}, "__completeTest__441__"},
+        {"QJ_1802LHGuide-1", {{"topic_id", {}}}, "__completeTest__N__"},
         {"LookWordFill-1", {{"rightaudio", {}}}, "key(\"isExample|...\")not found"},
         {"LookWordFill-1", {{"text", ValueList{"ball"}}}, "size()<2"},
         {"LookWordFill-1", {{"right", "Ball"}}, noneIsRight},
@@ -70,9 +73,8 @@ TEST_F(BadPaper, AnEntryThatCannotBePlayedShowsWhy) {
         {"ListenLookFill-1", {{"rightOptions", 2}}, noneIsRight},
         {"SpellWord-1", {{"content", ValueList{ValueMap{{"lack", true}}}}}, "key(\"lack|word\")not found"},
         {"SpellWord-1", {{"text", "rabbits"}}, "does not spell"},
-        {"SpellWord-1", {{"text", "caterpillar"}, {"content", gaps("caterpillar")}}, "too many tiles"},
         {"QJ_1802LHTintage-1", {{"mainAudio", ValueList{}}}, "size()==0"},
-        {"QJ_1802LHTintage-1", {{"wrongImg", ValueList{"cat.png", "dog.png"}}}, "__294__{pets<< not found"},
+        {"QJ_1802LHTintage-1", {{"wrongImg", ValueList{"cat.png", "dog.png"}}}, "__initSpr__N__{pets<< not found"},
         {"QJ_1802LHTintage-1", {{"wrongColor", "teal"}}, "teal.png not found"},
         {"PicDuologue-1", {{"content", ValueList{}}}, "size()==0"},
         {"PicDuologue-1", {{"content", ValueList{ValueMap{}}}}, "key(\"order|...\")not found"},
@@ -84,6 +86,35 @@ TEST_F(BadPaper, AnEntryThatCannotBePlayedShowsWhy) {
     }
 }
 
+TEST_F(BadPaper, TheErrorTextPointsAtTheLineThatRefusedTheList) {
+    ValueMap list = listOf({entry("SpellWord-1")});
+    list.erase("paperId");
+    start(list);
+    waitForHost();
+
+    const std::string text = errorBox();
+    std::smatch site;
+    ASSERT_TRUE(std::regex_search(text, site, std::regex("^(.*)__getInfo__([0-9]+)__")));
+    std::ifstream source(sourceFolder() + "src/QJ_201802NewExercise/" + site.str(1));
+    std::string line;
+    for (int left = std::stoi(site.str(2)); left > 0; --left) std::getline(source, line);
+    EXPECT_THAT(line, HasSubstr("\"paperId\""));
+}
+
+TEST_F(BadPaper, AWordWithTooManyTilesGetsNoneAndTheEarlierGradesStillGoUp) {
+    for (const bool isExample : {false, true}) {
+        const ValueMap word{{"text", "caterpillar"}, {"content", gaps("caterpillar")}, {"isExample", isExample}};
+        open({entry("ListenSelectPicture-2"), entry("SpellWord-1", word)}, 1);
+        answer({"dog.png"});
+        waitForNextPage();
+        tap("check");
+        EXPECT_FALSE(child.sees("c_s_y_l2.png"));
+        waitForHost();
+        EXPECT_EQ(host.grades(), R"([{"topicId":"ListenSelectPicture-2","result":true,"time":4},)"
+                                 R"({"topicId":"SpellWord-1","result":false,"time":0}])");
+    }
+}
+
 TEST_F(BadPaper, ALaterPageOfAnUnknownStyleEndsThePaper) {
     open({entry("QJ_1802LHGuide-1"), {{"style", "Song"}}});
     expectError("找不到对应的游戏类型");
@@ -92,7 +123,7 @@ TEST_F(BadPaper, ALaterPageOfAnUnknownStyleEndsThePaper) {
 TEST_F(BadPaper, TheReviewerNeedsEachPagesName) {
     host.answers["sendMSG_getIsPaperTest"] = true;
     start(listOf({entry("SpellWord-1", {{"name", {}}})}));
-    expectError("__init__189__{pets<<key(\"name\")not found");
+    expectError("__init__N__{pets<<key(\"name\")not found");
 }
 
 }  // namespace

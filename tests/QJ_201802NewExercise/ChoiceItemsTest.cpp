@@ -95,6 +95,15 @@ TEST_F(ChoiceItems, TheQuestionSpeaksAsAnEffectWhenItIsTapped) {
     EXPECT_NEAR(waitForTurn(), 1.2, 0.02);
 }
 
+TEST_F(ChoiceItems, ASentenceFitsItsBoardAndTheBoardATallScreen) {
+    const std::string sentence = "The small orange goldfish does swim all day.";
+    openDisplay(kTallPhone);
+    open({entry("LookWordSelectWord-1", {{"text", ValueList{"A fish", sentence}}})});
+    const Node& board = child.waitFor("wrong");
+    EXPECT_GT(board.worldBox().x, 0);
+    EXPECT_GT(board.children().back()->worldBox().x, board.worldBox().x);
+}
+
 TEST_F(ChoiceItems, OnlyALongPassageScrolls) {
     open({entry("LookWordFill-1", {{"sectiontext", "Max."}})});
     EXPECT_FALSE(child.sees("progress3.png"));

@@ -110,6 +110,28 @@ TEST_F(PaperRun, TimeOverGradesTheRestAsWrongAndSkipsWhatHasNoId) {
     EXPECT_EQ(secondsUploaded(), 60);
 }
 
+TEST_F(PaperRun, AnAnswerCheckedInTimeKeepsItsGradeWhenTheTimeEndsDuringTheVerdict) {
+    const std::vector<std::tuple<std::string, std::vector<std::string>, int, std::string>> cases = {
+        {"ListenSelectPicture-2", {"dog.png"}, 0, "true"},
+        {"SpellWord-1", {"a", "i", "t"}, 0, "true"},
+        {"PicDuologue-1", {"microphone"}, 66, "true"},
+        {"PicDuologue-1", {"microphone"}, 65, "false"},
+    };
+    for (const auto& [id, taps, score, result] : cases) {
+        SCOPED_TRACE(id);
+        if (score > 0) host.willScore({score});
+        open({entry(id), ball}, 1);
+        for (const auto& target : taps) tap(target);
+        child.waitFor("00:00", 61);
+        tap("check");
+        child.waitFor("啊哦，时间到了呦！");
+        waitForHost();
+        EXPECT_EQ(host.grades(), fmt::format(R"([{{"topicId":"{}","result":{},"time":60}},)"
+                                             R"({{"topicId":"LookWordFill-1","result":false,"time":0}}])",
+                                             id, result));
+    }
+}
+
 TEST_F(PaperRun, TimeOverBeforeAnyGradeUploadsNothing) {
     open({dog, bird}, 1);
     waitForHost(62);
