@@ -41,8 +41,8 @@ def recipes(pack):
     lesson.copy("samples/paper/MidHomeWorkList.plist")
     for name, text in SPEECH.items():
         lesson.speech(f"{name}.mp3", text)
-    lesson.speech("what_pet.mp3", "What pet do you have?", "amy")
-    lesson.speech("i_have_a_cat.mp3", "I have a cat.", "ben")
+    lesson.speech("what_pet.mp3", "What pet do you have?", "ben")
+    lesson.speech("i_have_a_cat.mp3", "I have a cat.", "amy")
 
     for name, thing in (("cat", "cat2"), ("dog", "dog2"), ("rabbit", "rabbit2"), ("fish", "tropical_fish")):
         lesson.thing(f"{name}.png", thing)
@@ -51,4 +51,4 @@ def recipes(pack):
     lesson.scene("bird_scene.png", "park", "bird", size=(810, 520))
     lesson.scene("rabbit_scene.png", "farm", "rabbit2", size=(810, 520))
     lesson.scene("cat_scene.png", "home", "amy", "cat2", "ben", size=(810, 520))
-    lesson.head("amy.png", "amy")
+    lesson.head("ben.png", "ben")
