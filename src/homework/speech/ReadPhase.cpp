@@ -101,6 +101,8 @@ void ReadPhase::showWrongLight() {
 void ReadPhase::cutReplayShort(float pause) {
     clock_->stopActions();
     endBusy();
+    // The record of the last try is filed after the pause, so leaving before then would lose it.
+    if (failures_ == SpeechPassRule::kTries) page_.canNextQuestion(false);
     clock_->after(pause, [this] { repeatSpeak(); });
 }
 

@@ -207,6 +207,7 @@ TEST_F(Spelling, TheHintSignCutsTheWaitAfterAFailedWordShort) {
         child.tap(sign);
         EXPECT_FALSE(session.recordingBusy);
         EXPECT_EQ(timesPlayed("wrong.mp3"), tries);
+        if (tries == 3) child.tap("next");  // The record is not filed yet.
         child.wait(1.1);
     }
     ASSERT_TRUE(child.sees(resultScreen));
