@@ -5,6 +5,7 @@
 #include "app/PersonalApi.h"
 #include "app/Shake.h"
 #include "homework/LightWrongSprite.h"
+#include "homework/QuestionPicture.h"
 
 namespace zorbi {
 namespace {
@@ -15,7 +16,6 @@ constexpr float kSwapTime = 0.5F;
 constexpr float kBlinkTime = 2;
 constexpr int kBlinks = 3;
 
-constexpr Vec2 kQuestionPicturePlace{50, 75.4};
 constexpr int kTextLineLength = 36;
 constexpr int kTextLineTag = 444;
 
@@ -37,7 +37,7 @@ void ChoiceLayer::setReplayArea(Node* area, float delay) {
 
 void ChoiceLayer::addHeadset(Vec2 place) {
     headset_ = Headset::addTo(*this, place);
-    headset_->setVisible(!audioList_.empty());
+    headset_->setVisible(hasQuestionAudio());
     setReplayArea(headset_, kReplayDelay);
 }
 
@@ -58,7 +58,7 @@ void ChoiceLayer::addHintSign(Vec2 place, float drop) {
 
 void ChoiceLayer::playQuestionAudio() {
     gateOpen_ = false;
-    if (audioList_.empty()) silence();
+    if (!hasQuestionAudio()) silence();
     playFrom(0);
 }
 

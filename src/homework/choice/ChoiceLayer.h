@@ -80,6 +80,7 @@ protected:
     /// Taps count only while the gate is open.
     bool isGateOpen() const { return gateOpen_; }
     void setGateOpen(bool open) { gateOpen_ = open; }
+    bool hasQuestionAudio() const { return !audioList_.empty(); }
     /// Nothing for an option that has no sound.
     static std::optional<float> playOptionSound(const OptionBoard& option, Channel channel);
 

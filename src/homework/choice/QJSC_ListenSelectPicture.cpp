@@ -25,6 +25,11 @@ void QJSC_ListenSelectPicture::initView(const ValueMap& question) {
     fitChildren();
 }
 
+void QJSC_ListenSelectPicture::silence() {
+    // With nothing to ask again, a wrong picture may finish what it says.
+    if (hasQuestionAudio()) ChoiceLayer::silence();
+}
+
 std::optional<float> QJSC_ListenSelectPicture::onPick(const OptionBoard& option) {
     return playFlag_ ? playOptionSound(option, Channel::Music) : std::nullopt;
 }

@@ -12,6 +12,7 @@ public:
 
 private:
     void initView(const ValueMap& question) override;
+    void silence() override;
     std::optional<float> onPick(const OptionBoard& option) override;
 
     bool playFlag_ = false;

@@ -6,6 +6,7 @@
 #include "homework/Halo.h"
 #include "homework/HeadSlots.h"
 #include "homework/NamedHead.h"
+#include "homework/QuestionPicture.h"
 #include "shared/Clips.h"
 #include "shared/FileNames.h"
 
@@ -41,7 +42,7 @@ void QJSC_ListeningLayer::initHead(std::size_t part) {
 
     sheet_ = add(Layer::create(), {.z = 2, .name = part % 2 == 0 ? "Layer1" : "Layer2"});
     picture_ = sheet_->add(Sprite::orEmpty(PersonalApi::getGamePath(data.picture)),
-                           {.at = percent(50, 75.4F), .scale = 2, .z = 1, .name = "picture"});
+                           {.at = percent(kQuestionPicturePlace), .scale = 2, .z = 1, .name = "picture"});
     headPlaces_ = headSlots(data.speakers.size());
     for (std::size_t i = 0; i < headPlaces_.size(); ++i) addNamedHead(*sheet_, data.speakers[i], headPlaces_[i]);
     fitChildren(*sheet_);

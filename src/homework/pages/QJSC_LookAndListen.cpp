@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "homework/QuestionPicture.h"
 #include "homework/choice/ChoiceData.h"
 #include "shared/Clips.h"
 
@@ -30,7 +31,7 @@ void QJSC_LookAndListen::initView(const ValueMap& question) {
         pages_.push_back(std::move(page));
     }
 
-    const auto first = add(pages_.at(0).picture, {.at = percent(50, 75.4), .scale = 2, .z = 1});
+    const auto first = add(pages_.at(0).picture, {.at = percent(kQuestionPicturePlace), .scale = 2, .z = 1});
     headset_ = Headset::addTo(*this, {50, 35.5});
     fitChildren();
     fitCurImage(*first);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "homework/QuestionPicture.h"
 #include "homework/choice/ChoiceData.h"
 #include "homework/readaloud/ReadText.h"
 #include "shared/FileNames.h"
@@ -33,7 +34,7 @@ void PhonicsLayer::initView(const ValueMap& question) {
     opensWithModel_ = question.at("isplay").asBool();
 
     picture_ = add(Sprite::require(lessonPath(question.at("image"))),
-                   {.at = percent(kReadPicturePlace), .scale = 2, .z = 1, .name = "picture"});
+                   {.at = percent(kQuestionPicturePlace), .scale = 2, .z = 1, .name = "picture"});
     referenceText_ = buildSpelling(question, Value(valueOrNull(question, "phonics_style").asString()).asInt() == 1);
     fitChildren();
     fitCurImage(*picture_);

@@ -1,5 +1,6 @@
 #include "homework/readaloud/QJSC_ListenSelectPictureAndRecord.h"
 
+#include "homework/QuestionPicture.h"
 #include "homework/readaloud/ReadText.h"
 #include "interface/QJInterface.h"
 #include "shared/LessonText.h"
@@ -45,7 +46,7 @@ std::optional<float> QJSC_ListenSelectPictureAndRecord::onPick(const OptionBoard
 }
 
 void QJSC_ListenSelectPictureAndRecord::beginReadSentence(Node& board) {
-    leaveChoice(board, act::together(act::moveTo(kRiseTime, percent(kReadPicturePlace)), act::fadeOut(kRiseTime)));
+    leaveChoice(board, act::together(act::moveTo(kRiseTime, percent(kQuestionPicturePlace)), act::fadeOut(kRiseTime)));
     if (textLine_) textLine_->run(act::fadeOut(kTextFadeTime));
     headset()->removeFromParent();
 }
@@ -57,7 +58,8 @@ void QJSC_ListenSelectPictureAndRecord::initReadSentenceView() {
     // A lesson leaves the reading out by naming no picture for it.
     if (!picture) return canNextQuestion(true);
 
-    add(picture, {.at = percent(kReadPicturePlace), .scale = 2 * fitFactor(), .z = 1, .name = "picture", .opacity = 0});
+    add(picture,
+        {.at = percent(kQuestionPicturePlace), .scale = 2 * fitFactor(), .z = 1, .name = "picture", .opacity = 0});
     fitCurImage(*picture);
     picture->run(act::fadeIn(kPictureFadeTime));
     beginReading(*picture, kModelDelay);

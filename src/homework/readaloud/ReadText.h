@@ -8,7 +8,6 @@
 
 namespace zorbi {
 
-inline constexpr Vec2 kReadPicturePlace{50, 75.4};
 inline constexpr Vec2 kReadTextPlace{50, 49.5};
 inline constexpr Color kReadTextGrey{96, 96, 96};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "homework/QuestionPicture.h"
 #include "shared/Clips.h"
 #include "shared/FileNames.h"
 
@@ -20,7 +21,7 @@ constexpr float kPulseTime = 0.5F;
 
 void SpellingPage::addPicture(const SpellingItem& item) {
     item_ = item;
-    picture_ = add(Sprite::require(item.image), {.at = percent(50, 75.4F), .scale = 2, .z = 1});
+    picture_ = add(Sprite::require(item.image), {.at = percent(kQuestionPicturePlace), .scale = 2, .z = 1});
 }
 
 void SpellingPage::addAnswer(const std::string& text, float fontSize, float yPercent) {

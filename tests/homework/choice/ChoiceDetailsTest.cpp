@@ -1,3 +1,6 @@
+#include <cmath>
+#include <set>
+
 #include "homework/StyleTable.h"
 #include "homework/choice/ChoiceRun.h"
 #include "homework/choice/OptionBoard.h"
@@ -129,6 +132,72 @@ TEST_F(ChoiceRun, AnswerDoesNotAlwaysLandOnTheSameSlot) {
         pressNext();
     }
     EXPECT_EQ(places.size(), 2U);
+}
+
+/// Letters that are within half a point of that width on a board.
+std::string textOfWidth(float width) {
+    const auto label = Label::create("", choiceTextStyle(Align::Centre));
+    for (std::size_t wide = 5; wide < 10; ++wide) {
+        for (std::size_t narrow = 0; narrow < 12; ++narrow) {
+            for (std::size_t marks = 0; marks < 8; ++marks) {
+                label->setText(std::string(wide, 'm') + std::string(narrow, 'i') + std::string(marks, '\''));
+                if (std::abs(label->width() - width) < 0.5F) return label->text();
+            }
+        }
+    }
+    throw std::runtime_error("no text is that wide");
+}
+
+TEST_F(ChoiceRun, TextJustPastTheLimitGetsTheWideBoard) {
+    const std::pair<const char*, float> limits[] = {{"ListenSelectWord", 440},
+                                                    {"LookListenSelectWord", 440},
+                                                    {"ListenLookFill", 440},
+                                                    {"LookPicWordFill", 440},
+                                                    {"LookWordFill", 485}};
+    std::vector<ValueMap> items;
+    for (const auto& [style, limit] : limits) {
+        const std::string fits = textOfWidth(limit - 0.5F);
+        items.push_back(choiceItem(style, {{"text", ValueList{fits, textOfWidth(limit + 0.5F)}}, {"right", fits}}));
+    }
+    open(items);
+    for (const auto& [style, limit] : limits) {
+        EXPECT_LT(child.waitFor("right").width(), child.waitFor("wrong").width()) << style;
+        pressNext();
+    }
+}
+
+TEST_F(ChoiceRun, KindsDifferInWhatAPassWithoutClipsSilences) {
+    const auto stopsAfterAWrongTap = [this] {
+        child.wait(kSettle);
+        child.tap("wrong");
+        sounds.clear();
+        child.wait(kSettle);
+        std::set<audio::Event::Kind> events;
+        for (const Sound& sound : sounds) events.insert(sound.kind);
+        pressNext();
+        return events;
+    };
+    const ValueMap silent{{"audio", ValueList{}}};
+    open({choiceItem("ListenSelectPicture", silent), choiceItem("ListenSelectWord", silent),
+          choiceItem("LookListenSelectWord", silent)});
+    using enum audio::Event::Kind;
+    EXPECT_THAT(stopsAfterAWrongTap(), testing::IsEmpty());
+    EXPECT_THAT(stopsAfterAWrongTap(), testing::ElementsAre(StopMusic));
+    EXPECT_THAT(stopsAfterAWrongTap(), testing::UnorderedElementsAre(StopMusic, StopEffects));
+}
+
+TEST_F(ChoiceRun, OnlyListenSelectWordStartsTheHeadsetAgainWithEveryClip) {
+    open({choiceItem("ListenSelectWord"), choiceItem("ListenSelectPicture")});
+    // The four frames take 0.8 s, so 1.1 s into a pass the second one shows.
+    for (const char* frame : {"headset_l1.png", "headset_l2.png"}) {
+        sounds.clear();
+        child.waitUntil([this] { return timesPlayed("second.mp3") == 1; });
+        child.wait(0.1);
+        EXPECT_TRUE(child.sees(frame)) << frame;
+        child.wait(0.4);
+        EXPECT_FALSE(child.sees("headset_l1.png"));
+        pressNext();
+    }
 }
 
 TEST_F(ChoiceRun, BoardFollowsTheLengthOfItsText) {

@@ -29,6 +29,8 @@ struct Kind {
     double wrongWait = 0;
     /// Seconds from the end of a swap until taps count.
     double reopensAfter = 2;
+    /// The right board leaves only its highlight and its word.
+    bool boardFades = false;
     std::string neededKeys;
 
     ValueMap item() const { return choiceItem(style, changes); }
@@ -66,6 +68,7 @@ const Kind kKinds[] = {
      .onPrompt = "",
      .onWrong = "",
      .reopensAfter = 0,
+     .boardFades = true,
      .neededKeys = "text image play rightaudio showtext right"},
     {.style = "LookWordFill",
      .changes = {{"play", false}},
@@ -96,6 +99,7 @@ const Kind kKinds[] = {
      .onRight = "effect yes.mp3",
      .onWrong = "",
      .reopensAfter = 0,
+     .boardFades = true,
      .neededKeys = "text questiontext rightaudio right"},
     {.style = "ListenLookActionSelect",
      .layer = "ListenLookActionSelectPic",
@@ -125,7 +129,8 @@ TEST_P(EveryChoice, TakesNoTapUntilTheQuestionHasBeenPut) {
 TEST_P(EveryChoice, RightAnswerEarnsOneStarAndWaitsForNext) {
     openSettled(kind.item());
     child.tap(kind.cat);
-    EXPECT_TRUE(child.sees("right > highlight"));
+    ASSERT_TRUE(child.sees("right > highlight"));
+    EXPECT_EQ(child.waitFor("highlight").parent()->opacity() == 0, kind.boardFades);
     if (kind.rightWait > 0) {
         child.wait(kind.rightWait - kFrames);
         EXPECT_FALSE(isNextYellow());
