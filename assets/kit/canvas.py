@@ -4,10 +4,12 @@ Every shape takes a `fill`, and `line` and `width` for an outline. A fill is a c
 """
 
 import contextlib
+import io
 import math
 import re
 
 import cairo
+from PIL import Image
 
 from . import emoji
 from .palette import INK, SHADOW, WHITE, darker, faded, lighter
@@ -37,8 +39,13 @@ class Canvas:
         self.ctx.set_line_cap(cairo.LINE_CAP_ROUND)
         self.ctx.set_line_join(cairo.LINE_JOIN_ROUND)
 
-    def save(self, file):
-        self.surface.write_to_png(str(file))
+    def save(self, file, as_jpeg=False):
+        if not as_jpeg:
+            self.surface.write_to_png(str(file))
+            return
+        png = io.BytesIO()
+        self.surface.write_to_png(png)
+        Image.open(png).convert("RGB").save(file, "JPEG", quality=90)
 
     @contextlib.contextmanager
     def at(self, x, y, scale=1, turn=0, flip=False):

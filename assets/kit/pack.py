@@ -158,7 +158,7 @@ class Pack:
         def write(file):
             canvas = Canvas(*size)
             draw(canvas)
-            canvas.save(file)
+            canvas.save(file, as_jpeg=name.endswith(".jpg"))
 
         self._add(name, "picture", inputs and (size, inputs), write)
 

@@ -26,7 +26,6 @@ def robot(c, mood):
 def recipes(pack):
     music, spell = (pack.folder(f"res/loading-data/loading-{kind}") for kind in ("music", "spell"))
     music.copy("samples/homework/loading-music/loading.plist")
-    # PNG data under the names that the screen asks for: pictures are told apart by their content.
     for number in range(LAST_PICTURE + 1):
         music.picture(f"t{number}.jpg", 1080, 760, walk_to_the_dog, number)
 

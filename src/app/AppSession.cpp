@@ -76,6 +76,9 @@ void AppSession::enterForeground() {
 }
 
 void AppSession::callbackFailed(const std::exception& failure) {
+    // The host has been told already, and may be showing a result that is perfectly good.
+    const Director& director = Director::get();
+    if (director.isSceneLeaving() && !director.isRunning()) return;
     setErrorText({"AppSession.cpp", "callbackFailed"}, failure);
     showErrorAndLeave();
 }

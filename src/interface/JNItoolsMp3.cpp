@@ -59,6 +59,7 @@ void reportUnopened(const std::string& path) { std::cerr << fmt::format("无法�
 
 void JNItools::convertWAV2MP3(const std::string& wavPath, const std::string& mp3Path) {
     std::ifstream wav(wavPath, std::ios::binary);
+    wav.peek();  // A folder opens too, and fails only here.
     // Without a recording the MP3 is still made, but one that exists is left as it is.
     std::ofstream mp3(mp3Path, std::ios::binary | (wav ? std::ios::trunc : std::ios::app));
     if (!wav || !mp3) {

@@ -1,6 +1,7 @@
 #include "app/ErrorText.h"
 #include "app/LiveInstance.h"
 #include "app/PersonalApi.h"
+#include "interface/QJInterface.h"
 #include "support/AppStage.h"
 
 namespace zorbi {
@@ -79,6 +80,30 @@ TEST_F(Session, AnUnexpectedExceptionEndsInTheErrorBoxAndAtTheHost) {
     scene().after(0.1F, [] { throw std::runtime_error("out of luck"); });
     child.wait(1);
     expectErrorAndLeave("AppSession.cpp", "callbackFailed", "out of luck");
+}
+
+TEST_F(Session, AnExceptionAfterTheWayBackDoesNotGoBackAgain) {
+    expectsFailingCallback = true;
+    scene().after(0.1F, [] {
+        QJInterface::uploadingGrade("p1", 60, {});
+        throw std::runtime_error("too late");
+    });
+    child.wait(1);
+    EXPECT_EQ(host.count("callClickBack"), 1);
+    EXPECT_EQ(errorBox(), "");
+}
+
+TEST_F(Session, APauseAfterTheEndDoesNotFreezeTheNextRun) {
+    launch();
+    Director::get().dispatch(QJInterface::clickBackToAppController);
+    Director::get().setPaused(true);
+    session.enterBackground();
+
+    launch();
+    bool fired = false;
+    scene().after(0, [&] { fired = true; });
+    child.frame();
+    EXPECT_TRUE(fired);
 }
 
 struct Page : Node, LiveInstance<Page> {

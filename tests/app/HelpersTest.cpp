@@ -92,6 +92,32 @@ TEST_F(Helpers, SheetFramesAreFoundByTheirPaddedNumbers) {
     EXPECT_FLOAT_EQ(PersonalApi::createAnimate("s", 2, 5, 0.5F)->duration(), 1) << "the animation is kept";
 }
 
+TEST_F(Helpers, ALayoutFilePlacesSheetSpritesAndAButtonIsTappedWhereItWasPut) {
+    ASSERT_TRUE(Image(20, 20).savePng(scratch.path() + "sheet.png"));
+    const ValueMap all{{"cat.png", ValueMap{{"x", 0}, {"y", 0}, {"width", 20}, {"height", 10}}}};
+    ASSERT_TRUE(files::writePropertyList(scratch.path() + "sheet.plist", {{"texture", "sheet.png"}, {"frames", all}}));
+    ASSERT_TRUE(frames::addSheet("sheet.plist"));
+    const ValueMap cat{{"name", "cat.png"}, {"x", 100}, {"y", "50"}, {"flipx", true}, {"z", -3}, {"tag", 7}};
+    const ValueMap layout{{"room", ValueMap{{"cat", cat}}}};
+    ASSERT_TRUE(files::writePropertyList(scratch.path() + "layout.plist", layout));
+
+    PersonalApi::creatSpriteByPlist("layout.plist", "room", &scene());
+    auto* sprite = scene().child<Sprite>(7);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->boundingBox(), (Rect{90, 45, 20, 10}));
+    EXPECT_TRUE(sprite->isFlippedX() && !sprite->isFlippedY() && sprite->isVisible() && sprite->z() == -3);
+    sprite->setScale(2, 3);
+    EXPECT_EQ(PersonalApi::newGetJueDuiPoint(sprite, {3, 4}), sprite->toWorld({3, 4}));
+
+    int taps = 0;
+    PersonalApi::addButton(
+        "cat.png", "cat.png", [&] { ++taps; }, &scene(), {300, 400}, 5, true);
+    for (const Vec2 point : {Vec2{309, 404}, Vec2{311, 400}}) child.tap(point);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(scene().child(5)->z(), 205);
+    EXPECT_EQ(PersonalApi::getRelativePosition(sprite, scene().child(5)), (Vec2{210, 355}));
+}
+
 TEST_F(Helpers, PausingHoldsAWholeTree) {
     const auto leaf = scene().add(Node::create())->add(Node::create());
     leaf->run(act::moveBy(1, {60, 0}));

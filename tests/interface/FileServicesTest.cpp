@@ -63,6 +63,7 @@ TEST_F(FileServices, AMissingRecordingIsReportedAndEmptiesNoMp3) {
     JNItools::convertWAV2MP3(folder.write("in.wav", ""), path("nowhere/a.mp3"));
     EXPECT_EQ(internal::GetCapturedStderr(), fmt::format("无法打开{0},请重试\n无法打开{0},请重试\n无法打开{1},请重试\n",
                                                          path("none.wav"), path("nowhere/a.mp3")));
+    JNItools::convertWAV2MP3(folder.path(), path("old.mp3"));
     EXPECT_EQ(read("old.mp3"), "precious");
     EXPECT_EQ(read("new.mp3"), "");
 }

@@ -125,4 +125,14 @@ JNIEXPORT jstring JNICALL Java_zorbi_tests_Probe_askForText(JNIEnv* env, jobject
     return toJava(env, answer).release();
 }
 
+JNIEXPORT jboolean JNICALL Java_zorbi_tests_Probe_makeGeneralCalls(JNIEnv* env, jobject, jstring text) {
+    constexpr const char* kProbe = "zorbi/tests/Probe";
+    JNItools::callJavaStaticIntegerMathod(kProbe, "note", -7);
+    JNItools::callJavaStaticStringMathod(kProbe, "note", toText(env, text));
+    JNItools::callJavaStaticStringInteger2Method_Record("missing", toText(env, text), 1, 2);
+    return JNItools::callJavaStaticVoidMathodgetbool(kProbe, "hasNoted") &&
+           JNItools::callJavaStaticStringMathodgetbool(kProbe, "hasNoted", "-7") &&
+           !JNItools::callJavaStaticStringMathodgetbool(kProbe, "hasNoted", "other");
+}
+
 }  // extern "C"

@@ -31,6 +31,7 @@ class DesktopHost(unittest.TestCase):
     def test_a_bad_start_gets_one_line_of_advice(self):
         (self.folder / "file").touch()
         for arguments, complaint in (("--fast", "--help"), ("chess", "no sample chess"), ("--lesson", "needs a value"),
+                                     ("--lesson --headless", "needs a value"), ("quiz cards", "one sample"),
                                      ("--size 0x5", "--size"), ("--score 101", "0 to 100"), ("--root no", "--root"),
                                      ("--data file", "--data"), ("--headless", "--script"),
                                      ("--script no", "Cannot read no"), ("", "no display.*--headless")):
@@ -40,7 +41,7 @@ class DesktopHost(unittest.TestCase):
     def test_a_bad_script_line_is_named_before_anything_runs(self):
         for line in ("jump", "wait soon", "wait for", "tap", "drag 1 2", "drag 1 2 3", "score high", "back twice"):
             with self.subTest(line):
-                run = self.play(f"wait 1  # fine\n\n{line}\n")
+                run = self.play(f"\ufeffwait 1  # fine\r\n\n{line}\n")
                 self.assert_complains(run, 2, "play.txt:3: ")
                 self.assertEqual(run.stdout, "")
 

@@ -1,5 +1,8 @@
 package zorbi.host;
 
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
 import java.util.List;
 import zorbi.host.script.Script;
 
@@ -7,9 +10,9 @@ import zorbi.host.script.Script;
 public final class Main {
     private Main() {}
 
-    public static void main(String[] arguments) {
+    public static void main(String[] arguments) throws IOException {
         if (List.of(arguments).contains("--help")) {
-            System.out.print(Options.HELP);
+            System.out.print(Files.readString(Path.of(System.getProperty("zorbi.usage"))));
             return;
         }
         try {

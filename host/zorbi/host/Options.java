@@ -13,29 +13,6 @@ import java.util.Set;
 public record Options(int game, int model, String lesson, int issue, String loading, String loadingPath, int width,
         int height, Path root, Path data, String user, int score, Integer seed, boolean reviewer, boolean headless,
         Path script) {
-    static final String HELP = """
-            Usage: ./run [homework|paper|quiz|speak|cards] [OPTION]...
-            Opens a sample (homework if none is named). The mouse is the finger, Escape the back key.
-
-              --root DIR      a resource folder of your own in place of the stand-in pack
-              --lesson NAME   the lesson
-              --model N       the model number; the lesson lies in res/kindN
-              --issue N       the issue number of a reading game
-              --loading TYPE  the loading screen: Default, Music or Spell
-              --user ID       the user id
-              --data DIR      the writable folder
-              --size WxH      the frame in pixels
-              --score N       what every recording scores, 0 to 100 (90)
-              --seed N        fixes the clock, and with it all that is shuffled (1 with a script)
-              --reviewer      turns the test paper's reviewer's mode on
-              --script FILE   plays a script; see docs/desktop-host.md
-              --headless      plays the script without a display, as fast as it can
-              --help          shows this text
-
-            Every call of the library on the host is printed. The exit status is 0 only when the library went back
-            to the host without an error box.
-            """;
-
     /** The stand-in pack. The launcher says where the build put it. */
     static final Path PACK = Path.of(System.getProperty("zorbi.pack"));
 
@@ -53,10 +30,12 @@ public record Options(int game, int model, String lesson, int issue, String load
             if (FLAGS.contains(argument)) {
                 given.setProperty(argument.substring(2), "");
             } else if (VALUED.contains(argument)) {
-                require(rest.hasNext(), argument + " needs a value; see --help");
-                given.setProperty(argument.substring(2), rest.next());
+                String value = rest.hasNext() ? rest.next() : "--";
+                require(!value.startsWith("--"), argument + " needs a value; see --help");
+                given.setProperty(argument.substring(2), value);
             } else {
-                require(sample == null && !argument.startsWith("-"), "There is no option " + argument + "; see --help");
+                require(!argument.startsWith("-"), "There is no option " + argument + "; see --help");
+                require(sample == null, "Name one sample, not " + sample + " and " + argument);
                 sample = argument;
             }
         }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -39,8 +40,9 @@ public:
 
             Action& next = *steps_[current_];
             if (context.isInterrupted()) {
-                if (context.wasRemoved() && next.isCall() && !Director::get().isSceneLeaving())
+                if (context.wasRemoved() && next.isCall() && !Director::get().isSceneLeaving()) {
                     next.advance(context, 0);
+                }
                 return std::nullopt;
             }
             next.start(context.node());
@@ -87,18 +89,20 @@ public:
 
     void start(Node& node) override {
         done_ = 0;
+        roundTime_ = 0;
         action_->start(node);
     }
 
     std::optional<double> advance(ActionContext& context, double seconds) override {
         if (times_ && *times_ <= 0) return seconds;
-        for (bool wholeRound = false;; wholeRound = true) {
+        while (true) {
             const auto left = action_->advance(context, seconds);
+            roundTime_ += seconds - left.value_or(0);
             if (!left || context.isInterrupted()) return std::nullopt;
             if (times_ && ++done_ == *times_) return left;
             action_->start(context.node());
-            // A round that takes no time would go on without end.
-            if (!times_ && wholeRound && seconds - *left < kTimeTolerance) return std::nullopt;
+            // Endless rounds that take no time come one a frame.
+            if (std::exchange(roundTime_, 0) < kTimeTolerance && !times_) return std::nullopt;
             seconds = *left;
         }
     }
@@ -107,6 +111,7 @@ private:
     ActionPtr action_;
     std::optional<int> times_;
     int done_ = 0;
+    double roundTime_ = 0;
 };
 
 ActionPtr instant(std::function<void(Node&)> callback) { return std::make_unique<Call>(std::move(callback)); }

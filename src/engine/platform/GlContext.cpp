@@ -65,7 +65,7 @@ GlContext::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 GlContext::GlContext(const std::string& title, const DisplaySettings& settings, const SurfaceAttributes& attributes)
     : video_(settings.display) {
     if (settings.display == Display::Window && isInvisible(SDL_GetCurrentVideoDriver())) {
-        throw std::runtime_error("Cannot open a window: there is no display.");
+        throw std::runtime_error("Cannot open a window: there is no display");
     }
     request(attributes);
     window_.reset(openWindow(title, settings));

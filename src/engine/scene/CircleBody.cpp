@@ -8,7 +8,7 @@ namespace engine {
 
 Ref<CircleBody> CircleBody::attach(Node& node, float radius, float density) {
     auto body = make<CircleBody>(density * std::numbers::pi_v<float> * radius * radius);
-    node.startFrameTimer("body", [body, &node](float seconds) { body->move(node, seconds); });
+    node.startFrameTimer("engine.body", [body, &node](float seconds) { body->move(node, seconds); });
     return body;
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 /// Makes a node fly under its scene's gravity. Bodies never collide.
 class CircleBody final : public Object {
 public:
-    /// The body lives among the node's timers, and ends with them.
+    /// The node holds the body until it is removed.
     static Ref<CircleBody> attach(Node& node, float radius, float density);
     explicit CircleBody(float mass) : mass_(mass) {}
 

@@ -37,7 +37,11 @@ Size Director::visibleSize() const {
     return {designSize_.height * frame.width / frame.height, designSize_.height};
 }
 
-void Director::runScene(Ref<Scene> scene) { nextScene_ = std::move(scene); }
+void Director::runScene(Ref<Scene> scene) {
+    // A scene whose set-up has ended the engine must not start it again.
+    if (ending_ && callbackDepth_ > 0) return releaseLater(std::move(scene));
+    releaseLater(std::exchange(nextScene_, std::move(scene)));
+}
 
 void Director::end() {
     ending_ = true;
@@ -57,6 +61,8 @@ void Director::captureScreen(std::string fileName, std::function<void(bool, cons
 
 bool Director::launch(Application& application) {
     settle();
+    // A host may pause what is left of one run, and never resume it before it starts the next.
+    paused_ = framesStopped_ = false;
     application_ = &application;
     View::setSurfaceAttributes(application.surfaceAttributes());
     bool started = false;

@@ -157,7 +157,7 @@ public:
     void startFrameTimer(std::string key, std::function<void(float seconds)> callback);
     bool hasTimer(std::string_view key) const;
     void stopTimer(std::string_view key);
-    void stopTimers();
+    void stopTimers();  ///< All but the engine's own, whose keys begin with "engine.".
 
     // Input. A listener hears touches anywhere, also while its node is hidden.
 

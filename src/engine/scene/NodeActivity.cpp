@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+/// Marks the timers that make a widget or a body work, which its user neither started nor knows of.
+constexpr std::string_view kWidgetTimerPrefix = "engine.";
+
 class EveryFrame final : public Action {
 public:
     explicit EveryFrame(std::function<void(float)> callback) : callback_(std::move(callback)) {}
@@ -76,7 +79,7 @@ void Node::stopTimer(std::string_view key) {
 }
 
 void Node::stopTimers() {
-    stopJobs([](const Job& job) { return job.timerKey().has_value(); });
+    stopJobs([](const Job& job) { return job.timerKey() && !job.timerKey()->starts_with(kWidgetTimerPrefix); });
 }
 
 Ref<TouchListener> Node::listenToTouches(TouchHandlers handlers) {

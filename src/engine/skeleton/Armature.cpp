@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr auto kMovementTimer = "movement";
+constexpr auto kMovementTimer = "engine.movement";
 
 }  // namespace
 

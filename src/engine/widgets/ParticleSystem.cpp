@@ -26,7 +26,7 @@ ParticleSystem::~ParticleSystem() = default;
 
 void ParticleSystem::start() {
     emitter_->start();
-    startFrameTimer("particles", [this](float seconds) { step(seconds); });
+    startFrameTimer("engine.particles", [this](float seconds) { step(seconds); });
 }
 
 void ParticleSystem::stop() { emitter_->stop(); }

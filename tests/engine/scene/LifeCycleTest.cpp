@@ -69,6 +69,18 @@ TEST_F(LifeCycle, EndingWaitsForTheCallbackButNothingLaterFires) {
     EXPECT_EQ(story.back(), "started again");
 }
 
+TEST_F(LifeCycle, TheCallbackThatEndedTheEngineCannotStartItAgain) {
+    scene().after(0, [&] {
+        const auto next = Scene::create();
+        next->add(witness("page"));
+        Director::get().end();
+        Director::get().runScene(next);
+    });
+    child.frame();
+    EXPECT_THAT(story, ElementsAre("page dies"));
+    EXPECT_FALSE(Director::get().isRunning());
+}
+
 TEST_F(LifeCycle, ACallbackMayRemoveItsAncestorAndRunOn) {
     Node* parent = scene().add(witness("parent"));
     Node* node = parent->add(witness("node"));

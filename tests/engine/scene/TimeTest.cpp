@@ -88,6 +88,12 @@ TEST_F(Time, ATimerRunsOnceKeepsItsPhaseWhileHeldAndOutlivesTheActions) {
     EXPECT_EQ(story, std::vector(600, 1)) << "no drift";
 }
 
+TEST_F(Time, ATimerWithoutAnIntervalFiresOnceAFrame) {
+    node->startTimer("rush", 0, tell(1));
+    for (int frame = 0; frame < 3; ++frame) child.frame();
+    EXPECT_THAT(story, ElementsAre(1, 1, 1));
+}
+
 TEST_F(Time, ABallFliesAsHighAsItsMassAllowsAndStopsWhenDisabled) {
     runScene(Scene::createWithPhysics({0, -1000}));
     auto ball = scene().add(Node::create());

@@ -41,6 +41,7 @@ TEST_F(ScrollViewTest, BouncesBackFromBothEnds) {
     dragAndHold(600, 400);
     EXPECT_FLOAT_EQ(contentTop(), 600);
     child.cancel({300, 400});
+    view->stopTimers();  // The view's own motion is not among them.
     child.wait(1);
     EXPECT_EQ(view->offset(), 0);
 

@@ -15,6 +15,9 @@ import zorbi.host.Session;
 public final class Script {
     private record Line(String place, Consumer<Child> command) {}
 
+    /** Some editors put it at the start of a file. */
+    private static final String BYTE_ORDER_MARK = "\uFEFF";
+
     private final List<Line> lines = new ArrayList<>();
 
     private Script() {}
@@ -22,7 +25,7 @@ public final class Script {
     public static Script read(Path file) {
         List<String> texts;
         try {
-            texts = Files.readAllLines(file);
+            texts = Files.readString(file).replace(BYTE_ORDER_MARK, "").lines().toList();
         } catch (IOException unreadable) {
             throw Failure.ofUsage("Cannot read " + file + "; give --script a text file in UTF-8");
         }

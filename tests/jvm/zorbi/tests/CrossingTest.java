@@ -38,6 +38,7 @@ final class CrossingTest {
             theHostAnswersEveryRecording(session, folder);
             everyHostMethodIsCalled(session, folder);
             aTextComesBackWholeAndIsReleased();
+            theGeneralCallsFindTheirOverloads();
             aFaultyHostGivesTheEmptyText();
             theEngineEndsAndStartsAgain();
             aScreenThatThrowsEndsInTheErrorBox();
@@ -148,6 +149,11 @@ final class CrossingTest {
     private static void aTextComesBackWholeAndIsReleased() {
         equal(Probe.AWKWARD, Probe.askForText("zorbi/tests/Probe", "awkward", 1));
         equal("released", Probe.askForText("zorbi/tests/Probe", "released", 2));
+    }
+
+    private static void theGeneralCallsFindTheirOverloads() {
+        equal(true, Probe.makeGeneralCalls(Probe.AWKWARD));
+        equal(List.of("-7", Probe.AWKWARD), Probe.NOTES);
     }
 
     private static void aFaultyHostGivesTheEmptyText() {
