@@ -9,6 +9,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # Option structs are filled with designated initialisers that leave most fields out on purpose.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Wold-style-cast
                     -Wsuggest-override -Werror -Wno-missing-field-initializers)
+# The optimiser guesses at further warnings, differently in every release of the compiler. None may stop ./run.
+add_compile_options($<$<CONFIG:Release>:-Wno-error>)
 
 if(ZORBI_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all

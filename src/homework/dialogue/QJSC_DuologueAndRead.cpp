@@ -3,7 +3,7 @@
 namespace zorbi {
 
 Ref<QJSC_DuologueAndRead> QJSC_DuologueAndRead::createLayer(const ValueMap& question, float delay) {
-    return createPage<QJSC_DuologueAndRead>({"QJSC_DuologueAndRead.cpp", "init", 84}, "init() error!", question, delay);
+    return createPage<QJSC_DuologueAndRead>({"QJSC_DuologueAndRead.cpp", "init"}, "init() error!", question, delay);
 }
 
 }  // namespace zorbi

@@ -3,7 +3,7 @@
 namespace zorbi {
 
 Ref<QJSC_PicDuologue> QJSC_PicDuologue::createLayer(const ValueMap& question, float delay) {
-    return createPage<QJSC_PicDuologue>({"QJSC_PicDuologue.cpp", "init", 84}, "init() error!", question, delay);
+    return createPage<QJSC_PicDuologue>({"QJSC_PicDuologue.cpp", "init"}, "init() error!", question, delay);
 }
 
 }  // namespace zorbi

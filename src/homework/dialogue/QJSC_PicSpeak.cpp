@@ -3,7 +3,7 @@
 namespace zorbi {
 
 Ref<QJSC_PicSpeak> QJSC_PicSpeak::createLayer(const ValueMap& question, float delay) {
-    return createPage<QJSC_PicSpeak>({"QJSC_PicSpeak.cpp", "init", 84}, "init() error!", question, delay);
+    return createPage<QJSC_PicSpeak>({"QJSC_PicSpeak.cpp", "init"}, "init() error!", question, delay);
 }
 
 }  // namespace zorbi

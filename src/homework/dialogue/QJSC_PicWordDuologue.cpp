@@ -3,7 +3,7 @@
 namespace zorbi {
 
 Ref<QJSC_PicWordDuologue> QJSC_PicWordDuologue::createLayer(const ValueMap& question, float delay) {
-    return createPage<QJSC_PicWordDuologue>({"QJSC_PicWordDuologue.cpp", "init", 83}, "init() error!", question, delay);
+    return createPage<QJSC_PicWordDuologue>({"QJSC_PicWordDuologue.cpp", "init"}, "init() error!", question, delay);
 }
 
 }  // namespace zorbi

@@ -3,7 +3,7 @@
 namespace zorbi {
 
 Ref<QJSC_PicWordSpeak> QJSC_PicWordSpeak::createLayer(const ValueMap& question, float delay) {
-    return createPage<QJSC_PicWordSpeak>({"QJSC_PicWordSpeak.cpp", "init", 84}, "init() error!", question, delay);
+    return createPage<QJSC_PicWordSpeak>({"QJSC_PicWordSpeak.cpp", "init"}, "init() error!", question, delay);
 }
 
 }  // namespace zorbi

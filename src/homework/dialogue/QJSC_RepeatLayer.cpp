@@ -19,7 +19,7 @@ constexpr float kPauseBeforePart = 0.5F;
 }  // namespace
 
 Ref<QJSC_RepeatLayer> QJSC_RepeatLayer::createLayer(const ValueMap& question, float delay) {
-    return createPage<QJSC_RepeatLayer>({"QJSC_RepeatLayer.cpp", "init", 83}, "init() error!", question, delay);
+    return createPage<QJSC_RepeatLayer>({"QJSC_RepeatLayer.cpp", "init"}, "init() error!", question, delay);
 }
 
 QJSC_RepeatLayer::QJSC_RepeatLayer()

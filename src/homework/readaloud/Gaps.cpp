@@ -1,6 +1,7 @@
 #include "homework/readaloud/Gaps.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/core/Utf8.h"
 
@@ -10,11 +11,11 @@ using enum RowItem::Kind;
 
 GappedWord findWordGaps(const std::vector<WordPiece>& pieces, Blanks blanks) {
     GappedWord word;
-    std::optional<std::string> run;
+    std::string run;
+    bool inRun = false;
     std::optional<std::size_t> lastMissing;
     const auto closeRun = [&] {
-        if (run) word.row.push_back({Gap, *run});
-        run.reset();
+        if (std::exchange(inRun, false)) word.row.push_back({Gap, std::exchange(run, {})});
     };
 
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -24,7 +25,8 @@ GappedWord findWordGaps(const std::vector<WordPiece>& pieces, Blanks blanks) {
         } else if (piece.missing) {
             const std::size_t between = lastMissing ? i - *lastMissing - 1 : 0;
             word.answer += std::string(between, '_') + piece.text;
-            run = between == 0 ? run.value_or("") + piece.text : piece.text;
+            run = between == 0 ? run + piece.text : piece.text;
+            inRun = true;
             lastMissing = i;
         } else {
             closeRun();
