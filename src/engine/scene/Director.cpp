@@ -39,7 +39,7 @@ Size Director::visibleSize() const {
 
 void Director::runScene(Ref<Scene> scene) {
     // A scene whose set-up has ended the engine must not start it again.
-    if (ending_ && callbackDepth_ > 0) return releaseLater(std::move(scene));
+    if (ending_ && callbackDepth_ > 0) return releaseLater(scene);
     releaseLater(std::exchange(nextScene_, std::move(scene)));
 }
 
