@@ -57,7 +57,7 @@ void ChatLayer::BeginSpeak() {
             cards_.front()->removeFromParent();
             cards_.pop_front();
         }
-        loadLine();
+        resetLine();
         openLine(*cards_.emplace_back(getHeadSprite()));
     });
 }
@@ -72,8 +72,13 @@ Ref<SpeakerCard> ChatLayer::getHeadSprite() {
 }
 
 void ChatLayer::openLine(SpeakerCard& card) {
-    if (!card.isChilds()) return speakThen([this] { leaveLine(Outcome::Heard); });
-    prepareScorer();
+    if (!card.isChilds()) {
+        measureModel();
+        return speakThen([this] { leaveLine(Outcome::Heard); });
+    }
+    if (style_.scorerFirst) prepareScorer();
+    measureModel();
+    if (!style_.scorerFirst) prepareScorer();
     if (style_.repeatsAfterModel) return speakThen([this] { showRecodBtn(); });
     after(kBreath, [this] { showRecodBtn(); });
 }

@@ -21,6 +21,8 @@ public:
         /// The child's lines are played before the first try, and again and again while the microphone waits.
         bool repeatsAfterModel = false;
         Hush hush = Hush::Never;
+        /// The host is given the child's line before it is asked for the length of the model, and not after.
+        bool scorerFirst = false;
     };
 
 protected:
@@ -36,6 +38,8 @@ protected:
     virtual void openLine(SpeakerCard& card);
     /// Stops a line that is being played again, at the moment that the style names.
     virtual void hush();
+    /// Plays the child's line again. A tap on the microphone calls off what follows its end.
+    virtual void replayCurAudio();
 
     SpeakerCard& currentCard() const { return *cards_.back(); }
 
@@ -59,7 +63,6 @@ private:
     Ref<SpeakerCard> getHeadSprite();
     /// Plays the line with the card lit, and calls when it has ended and the halo has faded.
     void speakThen(std::function<void()> next);
-    void replayCurAudio();
 
     ChatStyle style_;
     /// The two on the current page at most, oldest first.

@@ -17,11 +17,16 @@ constexpr int kHaloZ = 1;
 constexpr int kPageZ = 2;
 constexpr int kPictureZ = 10;
 
+constexpr Vec2 kPicturePlace{50, 75.4F};
+
+constexpr float kSmallestSpeakerHalo = 0.8F;
+constexpr float kLargestMicrophoneHalo = 1.2F;
 constexpr float kHaloFadeTime = 0.1F;
 constexpr float kPauseAfterModel = 0.1F;
 constexpr float kPauseAfterHeardLine = 1;
 constexpr float kPauseAfterStar = 1.2F;
 constexpr float kPauseAfterFailure = 2;
+constexpr float kPauseBeforeLeaving = 0.2F;
 constexpr float kSlideTime = 0.6F;
 constexpr float kPauseAroundSlide = 0.1F;
 
@@ -55,12 +60,13 @@ void DialogueLayer::matchLayer() {
 void DialogueLayer::initHead(Layer& page) {
     lineIndex_ = 0;
     const float microphoneY = furnishPart(page);
+    if (microphone_ && !style_.microphoneSlides) microphone_->removeFromParent();
     microphone_ = Microphone::addTo(*this, page, microphoneY);
 
     if (picture_ && !style_.pictureSlides) picture_->removeFromParent();
     Layer& holder = style_.pictureSlides ? page : *this;
     picture_ = holder.add(Sprite::orEmpty(PersonalApi::getGamePath(part().picture)),
-                          {.at = percent(50, 75.4F), .scale = 2 * fitFactor(), .z = kPictureZ, .name = "picture"});
+                          {.at = percent(kPicturePlace), .scale = 2 * fitFactor(), .z = kPictureZ, .name = "picture"});
     fitCurImage(*picture_);
 }
 
@@ -83,16 +89,17 @@ void DialogueLayer::nextPart() {
 
 std::string DialogueLayer::modelPath() const { return PersonalApi::getGamePath(line().audio); }
 
-void DialogueLayer::loadLine() {
+void DialogueLayer::resetLine() {
     canNextQuestion(true);
     failures_ = 0;
-    modelLength_ = clipLength(modelPath());
 }
+
+void DialogueLayer::measureModel() { modelLength_ = clipLength(modelPath()); }
 
 void DialogueLayer::playModel() {
     audio::playMusic(modelPath());
     halo_->setPosition(speaker().position());
-    pulseHalo(*halo_, 0.8F * fitFactor(), style_.speakerHalo * fitFactor());
+    pulseHalo(*halo_, kSmallestSpeakerHalo * fitFactor(), style_.speakerHalo * fitFactor());
 }
 
 void DialogueLayer::playModelThen(std::function<void()> next) {
@@ -140,7 +147,7 @@ void DialogueLayer::closeQuestion() {
 
 void DialogueLayer::closeAndGoOn() {
     closeQuestion();
-    after(style_.leaveDelay, [this] { nextQuestionStyle(); });
+    after(kPauseBeforeLeaving, [this] { nextQuestionStyle(); });
 }
 
 void DialogueLayer::endDialogue(Outcome lastLine) {
@@ -162,7 +169,7 @@ void DialogueLayer::showRecodBtn() {
     AppSession::get().recordingBusy = false;
     microphone_->offer([this] {
         halo_->setPosition(microphone_->haloPosition());
-        pulseHalo(*halo_, fitFactor(), 1.2F * fitFactor());
+        pulseHalo(*halo_, fitFactor(), kLargestMicrophoneHalo * fitFactor());
     });
 }
 

@@ -25,10 +25,10 @@ public:
         /// The part's picture slides with its page. Otherwise it changes in place, above the pages.
         bool pictureSlides = false;
         bool noVoiceHidesMicrophone = false;
+        /// A microphone that is still shown when its part ends slides out with the page. Otherwise it goes at once.
+        bool microphoneSlides = true;
         /// The scale that the halo behind a speaker grows to.
         float speakerHalo = 0.9F;
-        /// From giving up the last line until the run goes on by itself.
-        float leaveDelay = 0.2F;
     };
 
     void recordSuccessCallBack(const std::string& path) override;
@@ -49,7 +49,8 @@ protected:
     virtual float furnishPart(Layer& page) = 0;
     /// A later part has slid in; leads to `BeginSpeak`.
     virtual void beginPart() = 0;
-    /// Opens the current line: `loadLine`, and in the end `showRecodBtn` or `leaveLine(Outcome::Heard)`.
+    /// Opens the current line: `resetLine`, `measureModel`, and in the end `showRecodBtn` or
+    /// `leaveLine(Outcome::Heard)`.
     virtual void BeginSpeak() = 0;
     /// What stands for the current line's speaker on the page.
     virtual Node& speaker() const = 0;
@@ -71,8 +72,10 @@ protected:
     void initView(const ValueMap& question) override;
     void beginQuestion() override { BeginSpeak(); }
 
-    /// Allows going on, forgets the failures and asks for the length of the line's model.
-    void loadLine();
+    /// Allows going on, and forgets the failures of the line before.
+    void resetLine();
+    /// Asks the host for the length of the line's model.
+    void measureModel();
     /// Plays the line with the halo behind its speaker.
     void playModel();
     /// Plays the line, and calls a moment after it has ended.

@@ -53,7 +53,7 @@ const std::vector<PictureDialogue::Rules> kRules = {
      .shortBlank = "_______."},
 
     {.turns = {.recordId = RecordID::PicSpeak},
-     .chat = {.bubbles = {.smallUpTo = 8, .singleUpTo = 22, .columns = 27}},
+     .chat = {.bubbles = {.smallUpTo = 8, .singleUpTo = 22, .columns = 27}, .scorerFirst = true},
      .casting = Casting::ChildAlone,
      .shortBlank = "______."},
 
@@ -62,6 +62,7 @@ const std::vector<PictureDialogue::Rules> kRules = {
      .scoredWord = ScoredWord::UpToFullStopInSmallLetters},
 
     {.turns = {.recordId = RecordID::PicWordSpeak},
+     .chat = {.scorerFirst = true},
      .casting = Casting::ChildAlone,
      .scoredWord = ScoredWord::AsWritten},
 

@@ -15,6 +15,8 @@ constexpr std::size_t kHeadsInARow = 3;
 constexpr float kMicrophoneYUnderOneRow = 19.7F;
 constexpr float kMicrophoneYUnderTwoRows = 16.9F;
 constexpr float kPauseBeforePart = 0.5F;
+constexpr Vec2 kHintSignPlace{50, 23.4F};
+constexpr int kHintSignZ = 10;
 
 }  // namespace
 
@@ -23,7 +25,7 @@ Ref<QJSC_RepeatLayer> QJSC_RepeatLayer::createLayer(const ValueMap& question, fl
 }
 
 QJSC_RepeatLayer::QJSC_RepeatLayer()
-    : DialogueLayer({.recordId = kRecordID, .pictureSlides = true, .speakerHalo = 1, .leaveDelay = 0}) {}
+    : DialogueLayer({.recordId = kRecordID, .pictureSlides = true, .speakerHalo = 1}) {}
 
 std::vector<DialoguePart> QJSC_RepeatLayer::readParts(const ValueMap& question) {
     std::vector<DialoguePart> all = readDialogue(question, {.head = true, .headtag = true, .headtext = true});
@@ -51,14 +53,27 @@ void QJSC_RepeatLayer::beginPart() {
 }
 
 void QJSC_RepeatLayer::BeginSpeak() {
+    resetLine();
     setLineToScore(line().text);
-    loadLine();
+    measureModel();
     playModelThen([this] { showRecodBtn(); });
 }
 
 Node& QJSC_RepeatLayer::speaker() const { return *heads_.at(static_cast<std::size_t>(line().speaker - 1)); }
 
-void QJSC_RepeatLayer::shakeSpeaker() { shakeInPlace(speaker()); }
+void QJSC_RepeatLayer::shakeSpeaker() {
+    shakeInPlace(speaker());
+    if (hintSign_) return;
+    hintSign_ = LightWrongSprite::create();
+    if (!hintSign_) return;
+    add(hintSign_, {.at = percent(kHintSignPlace), .scale = 2 * fitFactor(), .z = kHintSignZ, .visible = false});
+}
+
+void QJSC_RepeatLayer::endDialogue(Outcome lastLine) {
+    if (lastLine != Outcome::Failed) return DialogueLayer::endDialogue(lastLine);
+    closeQuestion();
+    nextQuestionStyle();
+}
 
 void QJSC_RepeatLayer::onTouch(Vec2 point) {
     if (isWaitingForChild() && !halo().isVisible()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "homework/LightWrongSprite.h"
 #include "homework/dialogue/DialogueLayer.h"
 
 namespace zorbi {
@@ -18,9 +19,12 @@ private:
     void BeginSpeak() override;
     Node& speaker() const override;
     void shakeSpeaker() override;
+    void endDialogue(Outcome lastLine) override;
     void onTouch(Vec2 point) override;
 
     std::vector<Ref<Sprite>> heads_;
+    /// Made at the first failure. This kind never lights it.
+    Ref<LightWrongSprite> hintSign_;
 };
 
 }  // namespace zorbi

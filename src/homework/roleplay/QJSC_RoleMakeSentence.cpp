@@ -17,7 +17,8 @@ void QJSC_RoleMakeSentence::passToPlayback() {
 }
 
 std::optional<std::string> QJSC_RoleMakeSentence::prompt() const {
-    return isNone(line().shownText.value_or("")) ? std::nullopt : line().shownText;
+    // A line without a prompt stands in for itself, so that it too is coloured afresh when it is over.
+    return isNone(line().shownText.value_or("")) ? line().text : line().shownText;
 }
 
 }  // namespace zorbi

@@ -8,8 +8,10 @@ Ref<QJSC_RoleRepeat> QJSC_RoleRepeat::createLayer(const ValueMap& question, floa
 
 // The extra slot is for the star of the playback screen.
 QJSC_RoleRepeat::QJSC_RoleRepeat()
-    : RolePlay(kRecordID,
-               {.repeatsAfterModel = true, .extraStarSlots = 1, .effectCache = PlaybackScreen::Cache::Unload}) {}
+    : RolePlay(kRecordID, {.repeatsAfterModel = true,
+                           .microphoneSlides = false,
+                           .extraStarSlots = 1,
+                           .effectCache = PlaybackScreen::Cache::Unload}) {}
 
 void QJSC_RoleRepeat::passToPlayback() {
     showStarThen([this] { enterProductLayer(); });

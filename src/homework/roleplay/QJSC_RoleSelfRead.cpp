@@ -9,8 +9,7 @@ Ref<QJSC_RoleSelfRead> QJSC_RoleSelfRead::createLayer(const ValueMap& question, 
 QJSC_RoleSelfRead::QJSC_RoleSelfRead() : RolePlay(kRecordID, {}) {}
 
 void QJSC_RoleSelfRead::passToPlayback() {
-    // Next comes on with this star, so the record cannot wait for the playback screen.
-    closeQuestion();
+    // Next turns yellow with this star, but the session stays busy until the playback screen has filed the record.
     showStarThen([this] { enterProductLayer(); }, true);
 }
 

@@ -45,19 +45,23 @@ void QJSC_SelectRole::initView(const ValueMap& question) {
     question_ = question;
     content_ = add(Layer::create());
     marker_ = content_->add(Sprite::orEmpty(kMarker), {.visible = false});
+    initHead();
+}
+
+void QJSC_SelectRole::initHead() {
     const TextStyle titleStyle{.font = res::kSystemFont, .size = 50, .color = {96, 96, 96}, .align = Align::Centre};
     content_->add(Label::create(kTitle, titleStyle), {.at = percent(50, 50) + Vec2{0, 100}, .z = 2});
-    initHead(question.at("head").asList());
+    addRoles(question_.at("head").asList());
     fitChildren(*content_);
 
-    if (const ValueList& parts = question.at("content").asList(); !parts.empty()) {
+    if (const ValueList& parts = question_.at("content").asList(); !parts.empty()) {
         const std::string file = PersonalApi::getGamePath(parts.front().at("contentimage").asString());
         fitCurImage(*content_->add(Sprite::orEmpty(file),
                                    {.at = percent(50, 75.4F), .scale = 2 * fitFactor(), .z = -1, .name = "picture"}));
     }
 }
 
-void QJSC_SelectRole::initHead(const ValueList& speakers) {
+void QJSC_SelectRole::addRoles(const ValueList& speakers) {
     const HeadRows rows = speakers.size() == 4 ? HeadRows{.lower = kLowerRowOfFour} : HeadRows{};
     for (const Vec2 place : headSlots(speakers.size(), rows)) {
         const Value& speaker = speakers.at(roles_.size());

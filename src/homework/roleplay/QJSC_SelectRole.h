@@ -21,7 +21,8 @@ private:
     };
 
     void initView(const ValueMap& question) override;
-    void initHead(const ValueList& speakers);
+    void initHead();
+    void addRoles(const ValueList& speakers);
     void onEnter() override { canNextQuestion(true); }
     /// Taps count from the start; all that begins later is the hint.
     void beginQuestion() override;

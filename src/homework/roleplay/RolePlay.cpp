@@ -30,7 +30,7 @@ std::vector<std::string> readHeads(const ValueMap& question) {
 }  // namespace
 
 RolePlay::RolePlay(RecordID kind, const Manner& manner)
-    : ChatLayer({.recordId = kind, .pictureSlides = true},
+    : ChatLayer({.recordId = kind, .pictureSlides = true, .microphoneSlides = manner.microphoneSlides},
                 {.bubbles = manner.bubbles, .repeatsAfterModel = manner.repeatsAfterModel, .hush = Hush::AtTheTap}),
       manner_(manner) {}
 
@@ -82,6 +82,13 @@ void RolePlay::openLine(SpeakerCard& card) {
 
 void RolePlay::keepModel() { clips_.push_back(QJInterface::getDownResourcePath(modelPath())); }
 
+void RolePlay::replayCurAudio() {
+    ChatLayer::replayCurAudio();
+    // The icon's waves end with the line's time even when a try has cut the line short.
+    SpeakerCard& card = currentCard();
+    card.after(modelLength(), [&card] { card.restIcon(); });
+}
+
 void RolePlay::beginRecord() {
     QJInterface::sbc_setRecordAudioFilePath(fmt::format("part{}_rolerecord{}", partIndex() + 1, lineIndex() + 1));
     ChatLayer::beginRecord();
@@ -102,14 +109,15 @@ void RolePlay::settleLine(Outcome outcome) {
 }
 
 void RolePlay::endDialogue(Outcome lastLine) {
-    if (!endsOnPlayback_) return lastLine == Outcome::Passed ? passToEnd() : ChatLayer::endDialogue(lastLine);
     switch (lastLine) {
         case Outcome::Heard:
-            return after(kPauseAfterLastHeardLine, [this] { enterProductLayer(); });
+            if (endsOnPlayback_) return after(kPauseAfterLastHeardLine, [this] { enterProductLayer(); });
+            closeQuestion();
+            return after(kPauseAfterLastHeardLine, [this] { nextBoardChange(); });
         case Outcome::Passed:
-            return passToPlayback();
+            return endsOnPlayback_ ? passToPlayback() : passToEnd();
         case Outcome::Failed:
-            return enterProductLayer();
+            return endsOnPlayback_ ? enterProductLayer() : closeAndGoOn();
     }
 }
 

@@ -21,6 +21,7 @@ protected:
     struct Manner {
         BubbleStyle bubbles;
         bool repeatsAfterModel = false;
+        bool microphoneSlides = true;
         /// Stars possible beyond those of the child's lines.
         int extraStarSlots = 0;
         PlaybackScreen::Cache effectCache = PlaybackScreen::Cache::Keep;
@@ -44,6 +45,7 @@ private:
     void addStarSlots() final;
     SpeakerCard::Content cardContent() const final;
     void openLine(SpeakerCard& card) final;
+    void replayCurAudio() final;
     void beginRecord() final;
     void settleLine(Outcome outcome) final;
     void endDialogue(Outcome lastLine) final;

@@ -17,6 +17,8 @@ struct Kind {
     std::string scoredWord;
     /// From the start of a line until the microphone.
     double leadIn;
+    /// The host is given a line before it is asked for the length of its model.
+    bool scorerFirst = false;
 };
 
 class LineTurn : public DialogueRun, public testing::WithParamInterface<Kind> {
@@ -43,15 +45,16 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Styles, LineTurn,
-                         testing::Values(Kind{"PicDuologue", 11, "Cat", 0.9}, Kind{"PicSpeak", 13, "Cat", 0.9},
+                         testing::Values(Kind{"PicDuologue", 11, "Cat", 0.9}, Kind{"PicSpeak", 13, "Cat", 0.9, true},
                                          Kind{"PicWordDuologue", 10, "cat", 0.9},
-                                         Kind{"PicWordSpeak", 12, "Cat.Dog.", 0.9},
-                                         Kind{"DuologueAndRead", 8, "Cat", 1.9}, Kind{"Repeat", 1, "Cat", 1.1}),
+                                         Kind{"PicWordSpeak", 12, "Cat.Dog.", 0.9, true},
+                                         Kind{"DuologueAndRead", 8, "Cat", 1.9}, Kind{"Repeat", 1, "Cat", 1.1, true}),
                          [](const auto& test) { return test.param.style; });
 
 TEST_P(LineTurn, TheMarkDropsWithEachFailureAndStartsAfreshOnEachLine) {
     host.clipLengths["dog.mp3"] = 1.5F;
-    open({dialogue({part({line(1, "Cat.Dog."), line(1, "Oh, Hi.", {{"headaudio", "dog.mp3"}}), line(1, "I am Amy.")})})});
+    open({dialogue(
+        {part({line(1, "Cat.Dog."), line(1, "Oh, Hi.", {{"headaudio", "dog.mp3"}}), line(1, "I am Amy.")})})});
     EXPECT_EQ(QJInterface::getRecordID(), GetParam().recordId);
 
     std::vector<std::string> expected{"sendMSG_isOpenMicrophone"};
@@ -73,6 +76,12 @@ TEST_P(LineTurn, TheMarkDropsWithEachFailureAndStartsAfreshOnEachLine) {
     EXPECT_TRUE(isNextYellow());
     EXPECT_THAT(finishRun(), AllOf(Stars(3), Records("q"), WrongCounts("2,1,0")));
     EXPECT_EQ(starsPossible(), 3);
+}
+
+TEST_P(LineTurn, TheHostIsToldAndAskedAboutALineInTheStylesOwnOrder) {
+    open({dialogue({part({line(1, "one")})})});
+    child.waitFor("microphone");
+    EXPECT_EQ(host.calls.back().method, GetParam().scorerFirst ? "sendMSG_getMediaDuring" : "sendMSG_InitRecordText");
 }
 
 TEST_P(LineTurn, ThreeFailuresGiveUpTheLineAndOnTheLastOneTheRunGoesOnByItself) {

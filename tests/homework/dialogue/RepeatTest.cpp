@@ -26,6 +26,17 @@ TEST_F(Repeat, APartThatIsNeverReachedAddsNoStarsPossible) {
     EXPECT_EQ(starsPossible(), 2);
 }
 
+TEST_F(Repeat, FailuresMakeOneHintSignThatStaysHidden) {
+    open({item("Repeat", {part({line(1, "one")})})});
+    const auto signs = [&] {
+        return std::ranges::count_if(page().children(), [](const auto& node) { return node->name() == "hintSign"; });
+    };
+    EXPECT_EQ(signs(), 0);
+    failThrice();
+    EXPECT_EQ(signs(), 1);
+    EXPECT_FALSE(child.sees("hintSign"));
+}
+
 TEST_F(Repeat, TheSpeakersHeadPlaysTheLineAgainWhileTheHaloIsOut) {
     open({item("Repeat", {part({line(1, "one"), line(1, "two")})})});
     child.waitFor("microphone");

@@ -74,11 +74,45 @@ TEST_F(RolePlayRun, SelfReadPlaysTheLineOnlyOnATapOnItsBubble) {
     EXPECT_THAT(clipsFrom(), ElementsAre("cat"));
 }
 
-TEST_F(RolePlayRun, SelfReadHasItsRecordAsSoonAsNextIsYellow) {
+TEST_F(RolePlayRun, SelfReadsEarlyYellowNextLosesNeitherTheRecordNorThePlaybackStar) {
     openAs("amy", item("RoleSelfRead", {part({line(1, "cat")})}));
     speak();
     ASSERT_TRUE(isNextYellow());
-    EXPECT_THAT(finishRun(), AllOf(Stars(1), Records("q1")));
+    EXPECT_THAT(finishRun(), AllOf(Stars(2), Records("q1")));
+}
+
+TEST_F(RolePlayRun, WithoutAPlaybackScreenNextWorksAsSoonAsAnotherSpeakerHasEnded) {
+    openAs("amy", with(item("RoleSelfRead", {part({line(1, "cat"), line(2, "dog", "Bye!")})}), "composeaudio", false));
+    speak();
+    child.waitFor("Bye!");
+    const Weak<zorbi::QJ_HWBaseLayer> rolePlay(&page());
+    const double start = child.now();
+    child.tapUntil("next", [&] { return rolePlay->hasBeenLeft(); });
+    EXPECT_NEAR(child.now() - start, 1.1, kSlack);
+    EXPECT_THAT(finishRun(), WrongCounts("0"));
+}
+
+TEST_F(RolePlayRun, TheIconOfAReplayThatATryCutShortComesToRest) {
+    openAs("amy", item("RoleMakeSentence", {part({line(1, "cat")})}));
+    child.waitFor("microphone");
+    child.tap("bubble");
+    child.tap("microphone");
+    child.wait(0.5);
+    EXPECT_TRUE(child.waitFor("soundIcon").hasActions());
+    child.wait(0.5 + kSlack);
+    EXPECT_FALSE(child.waitFor("soundIcon").hasActions());
+}
+
+TEST_F(RolePlayRun, AMicrophoneLeftBySilenceSlidesOutWithItsPartExceptInRepeat) {
+    for (const std::string style : {"RoleRepeat", "RoleSelfRead"}) {
+        SCOPED_TRACE(style);
+        openAs("amy", item(style, {part({line(1, "cat")}), part({line(2, "dog")})}));
+        failThrice(kNoVoice);
+        child.wait(3);
+        const Weak<Node> microphone(&child.waitFor("microphone", 0));
+        child.wait(0.2);
+        EXPECT_EQ(microphone.get() != nullptr, style == "RoleSelfRead");
+    }
 }
 
 TEST_F(RolePlayRun, MakeSentenceHidesOnlyTheChildsLinesThatHaveAPrompt) {
