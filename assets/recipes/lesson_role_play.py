@@ -1,7 +1,7 @@
 """The homework sample's role-plays: a new rabbit, ducks at the pond, and feeding time on the farm."""
 
 # Low enough to leave the chooser's title free on a 9:16 screen. Square-cornered, like the playback overlay.
-PICTURE = (540, 320)
+PICTURE = (540, 310)
 
 LINES = (
     ("rabbit1", "ben", "Is this your rabbit?"),
