@@ -20,10 +20,11 @@ namespace {
 
 }  // namespace
 
-void Child::frame() {
+void Child::frame(double seconds) {
     ++frames_;
+    unevenness_ += seconds - kFrame;
     for (const auto& hook : hooks_) Director::get().dispatch(hook);
-    Director::get().step(kFrame);
+    Director::get().step(seconds);
 }
 
 void Child::wait(double seconds) {

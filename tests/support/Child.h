@@ -16,11 +16,11 @@ public:
     static constexpr double kPatience = 60;
 
     /// Seconds since the test began.
-    double now() const { return static_cast<double>(frames_) * kFrame; }
+    double now() const { return static_cast<double>(frames_) * kFrame + unevenness_; }
     /// Runs before every frame, inside the engine's dispatch: where a host gives its answers.
     void onEveryFrame(std::function<void()> hook) { hooks_.push_back(std::move(hook)); }
 
-    void frame();
+    void frame(double seconds = kFrame);
     void wait(double seconds);
     /// Returns the seconds that it took.
     double waitUntil(const std::function<bool()>& condition, double patience = kPatience);
@@ -46,6 +46,8 @@ public:
 
 private:
     long frames_ = 0;
+    /// What frames of other lengths have added.
+    double unevenness_ = 0;
     std::vector<std::function<void()>> hooks_;
 };
 

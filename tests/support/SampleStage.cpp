@@ -41,7 +41,7 @@ void SampleStage::start(const Sample& sample, Size frame) {
     sounds.clear();
     logLines.clear();
 
-    openDisplay(sample.isReadingGame() ? Size{frame.height, frame.width} : frame);
+    openDisplay(sample.isReadingGame() ? Size{frame.height, frame.width} : frame, display);
     host.answers["sendMSG_getType"] = sample.game;
     host.answers["sendMSG_getOrderNumber"] = sample.issue;
     session.setModel(sample.model);

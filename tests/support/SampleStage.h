@@ -35,6 +35,9 @@ public:
     void open(const Sample& sample, engine::Size frame = kPhone);
     /// Ends the engine as a host does when it closes its activity, and drops the answers that it still owes.
     void end();
+
+    /// Of the coming starts.
+    engine::Display display = engine::Display::None;
 };
 
 }  // namespace testing_support

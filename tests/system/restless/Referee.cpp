@@ -1,0 +1,53 @@
+#include "system/restless/Referee.h"
+
+#include "engine/actions/Scheduler.h"
+#include "system/restless/Figures.h"
+
+namespace restless {
+
+using namespace engine;
+
+void Referee::begin(bool hostRepeatsAnswers) {
+    hostRepeatsAnswers_ = hostRepeatsAnswers;
+    heard_.clear();
+    callsSeen_ = 0;
+    wasRecording_ = false;
+    pageChanged();
+    onBegin();
+}
+
+int Referee::timesHeard(const std::string& method) const { return heard_.contains(method) ? heard_.at(method) : 0; }
+
+void Referee::watch(Cause cause) {
+    if (const auto& box = messageBox::current()) ADD_FAILURE() << "a message box says: " << box->text;
+    onWatch(cause);
+
+    for (; callsSeen_ < stage_.host.calls.size(); ++callsSeen_) {
+        const Call& call = stage_.host.calls[callsSeen_];
+        ++heard_[call.method];
+        if (call.method == "sendMSG_SBC_startRecord") {
+            ++figures.counts["recordings"];
+            EXPECT_FALSE(std::exchange(wasRecording_, true) && !hostRepeatsAnswers_) << "two recordings overlap";
+        }
+        onCall(call);
+    }
+    wasRecording_ = stage_.host.isRecording();
+}
+
+void Referee::noteNodes() {
+    if (Scene* scene = Director::get().runningScene()) {
+        scene->forEachInSubtree([this](Node& node) { nodes_[&node] = &node; });
+    }
+}
+
+void Referee::end() {
+    watch(Cause::Time);
+    onEnd();
+    for (const auto& [address, node] : std::exchange(nodes_, {})) {
+        ASSERT_FALSE(node.get()) << "a node has outlived the engine: " << typeid(*address).name() << " "
+                                 << node->name();
+    }
+    EXPECT_TRUE(Director::get().scheduler().due().empty()) << "an action or a timer has outlived the engine";
+}
+
+}  // namespace restless
