@@ -18,7 +18,7 @@ int countLines(const ValueMap& item) {
 
 ValueList draw(const ValueList& all, Dice& dice) {
     ValueList drawn;
-    for (std::size_t left = 1 + dice.below(5); left > 0; --left) {
+    for (std::size_t left = 1 + dice.below(7); left > 0; --left) {
         ValueMap item = (!drawn.empty() && dice.chance(0.2) ? drawn.back() : dice.oneOf(all)).asMap();
         item["topic_id"] = fmt::format("{}@{}", item["style"].asString(), drawn.size());
         drawn.emplace_back(item);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "app/AppSession.h"
 #include "engine/Engine.h"
@@ -27,7 +28,6 @@ struct Sights {
     std::vector<Rect> next;
     bool nextIsYellow = false;
     const Sprite* letterOutline = nullptr;
-    const Node* vehicle = nullptr;
 };
 
 void look(const Node& node, const Transform& toWorld, Sights& sights) {
@@ -43,7 +43,6 @@ void look(const Node& node, const Transform& toWorld, Sights& sights) {
         if (std::ranges::count(kFavourites, name) > 0) sights.favourites.push_back(box);
         if (std::ranges::count(kWaysOut, name) > 0) sights.waysOut.push_back(box);
         if (name == "next") sights.next.push_back(box);
-        if (name == "vehicle") sights.vehicle = child;
         if (const auto* sprite = dynamic_cast<const Sprite*>(child.get())) {
             if (sprite->frame().name.ends_with("_line.png")) sights.letterOutline = sprite;
             if (sprite->frame().name.ends_with("nextYellow.png")) sights.nextIsYellow = true;
@@ -52,17 +51,19 @@ void look(const Node& node, const Transform& toWorld, Sights& sights) {
     }
 }
 
-/// The stroke of the letter on stage whose start is nearest to the vehicle.
-std::vector<Vec2> strokeToTrace(const Sprite& outline, const Node& vehicle) {
+/// Any stroke of the letter on stage.
+std::vector<Vec2> strokeToTrace(const Sprite& outline, Dice& dice) {
+    static std::map<std::string, std::vector<zorbi::Stroke>> strokesByPicture;
     const std::string& file = outline.frame().name;
-    const std::size_t nameStart = file.rfind('/') + 1;
-    std::vector<zorbi::Stroke> strokes = zorbi::analyzeJson(file.substr(0, nameStart) + "lettersInfo.txt",
-                                                            file.substr(nameStart, file.rfind("_line") - nameStart));
-    for (zorbi::Stroke& stroke : strokes) {
-        for (Vec2& point : stroke.points) point = outline.toWorld(point);
+    std::vector<zorbi::Stroke>& strokes = strokesByPicture[file];
+    if (strokes.empty()) {
+        const std::size_t nameStart = file.rfind('/') + 1;
+        strokes = zorbi::analyzeJson(file.substr(0, nameStart) + "lettersInfo.txt",
+                                     file.substr(nameStart, file.rfind("_line") - nameStart));
     }
-    const auto distance = [&](const zorbi::Stroke& stroke) { return stroke.points[0].distanceTo(middleOf(vehicle)); };
-    return std::ranges::min(strokes, {}, distance).points;
+    std::vector<Vec2> points = dice.oneOf(strokes).points;
+    for (Vec2& point : points) point = outline.toWorld(point);
+    return points;
 }
 
 Vec2 pointIn(const Rect& box, Dice& dice) {
@@ -92,8 +93,8 @@ RestlessChild::RestlessChild(testing_support::Child& child, Dice& dice, std::fun
       dice_(dice),
       afterInput_(std::move(afterInput)),
       pace_(dice.oneOf({0.04, 0.15, 0.15, 0.5})),
-      nextChance_(dice.oneOf({0.0, 0.0, 0.005, 0.03, 0.3})),
-      leaveChance_(dice.oneOf({0.0, 0.0, 0.003, 0.03})),
+      nextChance_(dice.oneOf({0.0, 0.0, 0.0, 0.005, 0.03, 0.3})),
+      leaveChance_(dice.oneOf({0.0, 0.0, 0.0, 0.002, 0.02})),
       awayChance_(dice.oneOf({0.002, 0.02})) {}
 
 std::optional<std::string> RestlessChild::fidget(double secondsOnPage) {
@@ -127,8 +128,8 @@ std::string RestlessChild::begin(Finger& finger, double secondsOnPage) {
     if (!sights.next.empty() && dice_.chance(nextChance_ + (wantsNext ? pace_ / 4 : 0))) {
         return "next: " + tap(finger, sights.next.front().centre());
     }
-    if (sights.letterOutline && sights.vehicle && dice_.chance(0.2)) {
-        return drag(finger, strokeToTrace(*sights.letterOutline, *sights.vehicle), 40);
+    if (sights.letterOutline && &finger == fingers_.data() && dice_.chance(0.4)) {
+        return drag(finger, strokeToTrace(*sights.letterOutline, dice_), 40);
     }
 
     const Vec2 point = aim(sights, dice_);

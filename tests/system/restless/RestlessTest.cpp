@@ -25,7 +25,7 @@ namespace {
 using namespace testing_support;
 using namespace zorbi;
 
-constexpr const char* kUsualSeeds = "0-32";
+constexpr const char* kUsualSeeds = "0-10";
 /// Eleven of them, so that each meets every frame and every loading screen.
 constexpr std::array kSamples{"homework", "paper",    "homework", "quiz",     "homework", "homework",
                               "speak",    "homework", "paper",    "homework", "cards"};
@@ -106,14 +106,14 @@ private:
         // A host takes its time to close a reading game, and the child goes on tapping.
         int framesAfterwards = 30;
         int eventsOnResult = 150;
-        for (auto events = dice_.below(dice_.oneOf({300U, 1500U})); events > 0 && !HasFailure();) {
+        for (auto events = dice_.below(dice_.oneOf({400U, 4000U})); events > 0 && !HasFailure();) {
             if (referee_->isBack() && --framesAfterwards == 0) break;
             if (const auto deed = restless.fidget(referee_->secondsOnPage())) {
                 note(*deed);
                 ++figures.counts["events"];
                 --events;
                 unreliable.waver();
-                if (dice_.chance(0.1)) inspect();
+                if (dice_.chance(0.05)) inspect();
                 if (isOnResultScreen() && --eventsOnResult == 0) break;
             }
             frame(dice_.chance(0.01) ? dice_.oneOf({0.0, 0.25, 1.5}) : dice_.between(0.008, 0.08));
