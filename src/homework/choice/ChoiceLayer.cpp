@@ -66,7 +66,7 @@ void ChoiceLayer::playFrom(std::size_t index) {
     if (index < audioList_.size()) {
         silence();
         onClip(index);
-        after(playClip(audioList_[index], channel_), [this, index] { playFrom(index + 1); });
+        after(playQuestionClip(audioList_[index]), [this, index] { playFrom(index + 1); });
         return;
     }
     gateOpen_ = true;

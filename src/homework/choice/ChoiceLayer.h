@@ -61,6 +61,8 @@ protected:
     virtual void silence();
     /// Starts the headset at the first clip.
     virtual void onClip(std::size_t index);
+    /// Returns the clip's length.
+    virtual float playQuestionClip(const std::string& path) { return playClip(path, channel_); }
 
     void onTouch(Vec2 point) override;
     /// True when the tap was for the question itself and so is no answer. Replays on the replay area.

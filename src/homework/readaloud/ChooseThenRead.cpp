@@ -31,7 +31,7 @@ void ChooseThenRead::beginReading(Node& picture, float delay) {
     readPicture_ = &picture;
     const auto text = add(makeReadText(referenceText_),
                           {.at = percent(kReadTextPlace), .scale = fitFactor(), .z = 5, .name = "recod"});
-    buildMicrophone({.microphoneY = 30.7F, .haloLow = 1, .haloHigh = 1.2F, .replayDelay = kShakeTime}, text);
+    buildMicrophone({.microphoneY = kMicrophoneUnderText, .haloLow = 1, .haloHigh = kHaloSwell}, text);
     after(delay, [this] { BeginSpeak(); });
 }
 
@@ -42,6 +42,11 @@ void ChooseThenRead::BeginSpeak() {
     const float length = clipLength(modelAudio_);
     setModelLength(length);
     after(length + kOfferPause, [this] { showRecodBtn(); });
+}
+
+void ChooseThenRead::read_ShowWrongLight() {
+    shakeReadText();
+    after(kShakeTime, [this] { replayAndRepeat(); });
 }
 
 void ChooseThenRead::onTouch(Vec2 point) {

@@ -29,7 +29,9 @@ private:
     void onTouch(Vec2 point) final;
     void replayModel() final { audio::playEffect(modelAudio_); }
     void silenceModel() final { audio::stopEffects(); }
+    void onFailedReading() final { read_ShowWrongLight(); }
     void BeginSpeak();
+    void read_ShowWrongLight();
 
     std::string modelAudio_;
     std::string referenceText_;

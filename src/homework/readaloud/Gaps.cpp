@@ -25,7 +25,8 @@ GappedWord findWordGaps(const std::vector<WordPiece>& pieces, Blanks blanks) {
         } else if (piece.missing) {
             const std::size_t between = lastMissing ? i - *lastMissing - 1 : 0;
             word.answer += std::string(between, '_') + piece.text;
-            run = between == 0 ? run + piece.text : piece.text;
+            if (between > 0) run.clear();
+            run += piece.text;
             inRun = true;
             lastMissing = i;
         } else {

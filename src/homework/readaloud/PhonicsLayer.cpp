@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "homework/QuestionPicture.h"
+#include "homework/Wiggle.h"
 #include "homework/choice/ChoiceData.h"
 #include "homework/readaloud/ReadText.h"
 #include "shared/FileNames.h"
@@ -17,13 +18,6 @@ constexpr float kTileScale = 1.15F;
 constexpr float kSilentTileWait = 0.5F;
 constexpr float kMarkerFadeTime = 0.1F;
 constexpr float kMicrophoneY = 23.7F;
-
-ActionPtr wiggle() {
-    constexpr float kStepTime = 0.1F;
-    constexpr Vec2 kStep{10, 10};
-    return act::sequence(act::moveBy(kStepTime, kStep), act::moveBy(kStepTime, -kStep), act::moveBy(kStepTime, -kStep),
-                         act::moveBy(kStepTime, kStep));
-}
 
 }  // namespace
 
@@ -69,8 +63,12 @@ Ref<Sprite> PhonicsLayer::addTile(const Value& text, const Value& sound, const T
 void PhonicsLayer::dealTiles(float yPercent, float spacing) {
     float widest = 0;
     for (const Tile& tile : tiles_) widest = std::max(widest, tile.board->scaledSize().width * fitFactor());
-    const float steps = static_cast<float>(tiles_.size()) - 1;
-    if (steps > 0) spacing = std::min(spacing, (visibleSize().width - widest) / steps);
+    const auto count = static_cast<float>(tiles_.size());
+    // Tiles that lay over each other would take each other's taps.
+    const float shrink = std::min(visibleSize().width / (count * widest), 1.0F);
+    for (const Tile& tile : tiles_) tile.board->setScale(kTileScale * shrink);
+    const float steps = count - 1;
+    if (steps > 0) spacing = std::min(spacing, (visibleSize().width - widest * shrink) / steps);
 
     std::vector<Vec2> places;
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
@@ -95,14 +93,6 @@ void PhonicsLayer::playQuestionAudio() {
     });
 }
 
-void PhonicsLayer::replayModel() {
-    if (channel_ == Channel::Music) {
-        audio::playMusic(modelAudio_);
-    } else {
-        audio::playEffect(modelAudio_);
-    }
-}
-
 void PhonicsLayer::silenceModel() {
     audio::stopEffects();
     if (channel_ == Channel::Music) audio::stopMusic();
@@ -113,7 +103,9 @@ void PhonicsLayer::onTouch(Vec2 point) {
     if (!isReading() && picture_->boundingBox().contains(point)) {
         silenceModel();
         replayModel();
-    } else if (!tapMicrophone(point)) {
+    } else if (spellFinished_) {
+        tapMicrophone(point);
+    } else {
         tapTile(point);
     }
 }
@@ -139,22 +131,28 @@ void PhonicsLayer::fadeMarker(Node& marker, float wait) {
     marker.run(act::sequence(act::delay(wait), act::fadeOut(kMarkerFadeTime)));
 }
 
-void PhonicsLayer::popUp(Node& node, float swell, float upTime, float downTime) {
+void PhonicsLayer::popUp(Node& node, const Pop& pop) {
     node.setVisible(true);
-    node.run(act::sequence(act::scaleTo(upTime, swell * fitFactor()), act::scaleTo(downTime, fitFactor())));
+    node.run(act::sequence(act::scaleTo(pop.upTime, pop.swell * fitFactor()), act::scaleTo(pop.downTime, fitFactor())));
 }
 
-void PhonicsLayer::finishSpelling(const std::vector<Ref<Node>>& row, Label* readText) {
+void PhonicsLayer::showWhole(const std::vector<Ref<Node>>& row, Label* readText) {
     for (const Tile& tile : std::exchange(tiles_, {})) tile.board->removeFromParent();
     for (const Ref<Node>& tile : std::exchange(placedTiles_, {})) tile->removeFromParent();
     for (const Ref<Node>& node : row) node->removeFromParent();
-    after(playClip(modelAudio_, channel_), [this, readText] { initRecordLayer(readText); });
+    after(playClip(modelAudio_, channel_), [this, readText] { finishedSpell(readText); });
+}
+
+void PhonicsLayer::finishedSpell(Label* readText) {
+    spellFinished_ = true;
+    initRecordLayer(readText);
 }
 
 void PhonicsLayer::initRecordLayer(Label* readText) {
     receiveRecordings(id_, *this);
     prepareReading(referenceText_, clipLength(modelAudio_));
-    buildMicrophone({.microphoneY = kMicrophoneY, .haloLow = fitFactor(), .haloHigh = 1.2F * fitFactor()}, readText);
+    buildMicrophone({.microphoneY = kMicrophoneY, .haloLow = fitFactor(), .haloHigh = kHaloSwell * fitFactor()},
+                    readText);
     allowTaps();
     showRecodBtn();
 }

@@ -23,6 +23,12 @@ protected:
         std::size_t largestBoard;
         float textScale = 1;
     };
+    struct Pop {
+        float swell;
+        float upTime;
+        float downTime;
+    };
+    static constexpr Pop kTextPop{.swell = 1.2F, .upTime = 0.5F, .downTime = 0.5F};
     static constexpr float kFontSize = 66;
 
     /// `channel` is the one for the opening clip and the model.
@@ -38,6 +44,7 @@ protected:
     static void layOutRow(std::span<const Ref<Node>> nodes, float y, float gap = 0);
     Ref<Sprite> addTile(const Value& text, const Value& sound, const TileLook& look);
     /// Puts the tiles in a row in random order, `spacing` from middle to middle if the screen has room for that.
+    /// Where it has not, they close up, and then shrink.
     void dealTiles(float yPercent, float spacing);
 
     // The steps.
@@ -51,9 +58,9 @@ protected:
     void allowTaps() { touchAllowed_ = true; }
     static void fadeMarker(Node& marker, float wait);
     /// Shows the node and lets it swell for a moment.
-    static void popUp(Node& node, float swell = 1.2F, float upTime = 0.5F, float downTime = 0.5F);
+    static void popUp(Node& node, const Pop& pop);
     /// Takes the tiles and `row` away and plays the model; the reading follows. `readText` may be null.
-    void finishSpelling(const std::vector<Ref<Node>>& row, Label* readText);
+    void showWhole(const std::vector<Ref<Node>>& row, Label* readText);
     void silenceModel() final;
 
 private:
@@ -62,8 +69,9 @@ private:
     void playQuestionAudio();
     void onTouch(Vec2 point) final;
     void tapTile(Vec2 point);
+    void finishedSpell(Label* readText);
     void initRecordLayer(Label* readText);
-    void replayModel() final;
+    void replayModel() final { startClip(modelAudio_, channel_); }
 
     RecordID id_;
     Channel channel_;
@@ -76,6 +84,7 @@ private:
     std::vector<Tile> tiles_;
     std::vector<Ref<Node>> placedTiles_;
     bool touchAllowed_ = false;
+    bool spellFinished_ = false;
 };
 
 }  // namespace zorbi

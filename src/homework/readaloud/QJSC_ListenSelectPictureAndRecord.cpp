@@ -39,6 +39,13 @@ void QJSC_ListenSelectPictureAndRecord::initSelectView(const ValueMap& question)
     fitChildren();
 }
 
+float QJSC_ListenSelectPictureAndRecord::playQuestionClip(const std::string& path) {
+    logDebug("aaa1");
+    const float length = ChooseThenRead::playQuestionClip(path);
+    logDebug("aaa2");
+    return length;
+}
+
 std::optional<float> QJSC_ListenSelectPictureAndRecord::onPick(const OptionBoard& option) {
     audio::stopMusic();
     if (!playFlag_) return std::nullopt;

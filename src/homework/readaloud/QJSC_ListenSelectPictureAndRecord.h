@@ -19,6 +19,7 @@ public:
 private:
     void initView(const ValueMap& question) override { initSelectView(question); }
     void initSelectView(const ValueMap& question);
+    float playQuestionClip(const std::string& path) override;
     std::optional<float> onPick(const OptionBoard& option) override;
     void onRightAnswer(const OptionBoard& option) override { beginReadSentence(*option.board); }
     void afterReveal() override { beginReadSentence(*rightOption()->board); }

@@ -18,6 +18,7 @@ constexpr int kMarkerTag = 47;
 
 constexpr float kTileY = 32.8F;
 constexpr float kWordTileGap = 80;
+constexpr float kLeastTileGap = 16;
 constexpr float kLetterTileSpacing = 230;
 
 constexpr Vec2 kDrop{0, 120};
@@ -81,9 +82,9 @@ void QJSC_PhonicSentence::addWordChoice(const Value& options) {
     const Ref<Sprite> right = addOption(options.at("right"));
     const Ref<Sprite> wrong = addOption(options.at("wrong"));
     answers_ = {options.at("right").at("text").asString()};
-    // A long wrong word must not cover a short right one, which would take its taps.
+    // A short right word must not reach under a long wrong one, whose taps it would take.
     const float touching = (right->scaledSize().width + wrong->scaledSize().width) / 2 * fitFactor();
-    dealTiles(kTileY, std::max(right->width() + kWordTileGap, touching));
+    dealTiles(kTileY, std::max(right->width() + kWordTileGap, touching + kLeastTileGap));
 }
 
 void QJSC_PhonicSentence::addLetterTiles(const ValueMap& question) {
@@ -120,9 +121,9 @@ void QJSC_PhonicSentence::countGap() {
 }
 
 void QJSC_PhonicSentence::reveal() {
-    popUp(*sentence_);
+    popUp(*sentence_, kTextPop);
     markers_.clear();
-    finishSpelling(std::exchange(pieces_, {}), sentence_);
+    showWhole(std::exchange(pieces_, {}), sentence_);
 }
 
 }  // namespace zorbi

@@ -125,15 +125,10 @@ void QJSC_PhonicsWord::fillGap(Node& tile, float wait) {
 
 void QJSC_PhonicsWord::continueGame() {
     after(0, [this] {
-        for (const Ref<Node>& node : fullWord_) {
-            if (pictureStyle_) {
-                popUp(*node, 1.1F, 0.3F, 0.1F);
-            } else {
-                popUp(*node);
-            }
-        }
+        constexpr Pop kLetterPop{.swell = 1.1F, .upTime = 0.3F, .downTime = 0.1F};
+        for (const Ref<Node>& node : fullWord_) popUp(*node, pictureStyle_ ? kLetterPop : kTextPop);
         markers_.clear();
-        finishSpelling(std::exchange(row_, {}), nullptr);
+        showWhole(std::exchange(row_, {}), nullptr);
     });
 }
 

@@ -10,9 +10,14 @@
 namespace zorbi {
 namespace {
 
-constexpr float kMicrophoneY = 30.7F;
 /// Stands in for the model's length when the question opens without it.
 constexpr float kAssumedModelLength = 4;
+
+/// Plays the first clip at once, where an action would wait for the next frame, and returns the action for the rest.
+ActionPtr startClips(const std::vector<std::string>& clips) {
+    return act::sequence(act::delay(playClip(clips.front(), Channel::Music)),
+                         playClips({clips.begin() + 1, clips.end()}));
+}
 
 }  // namespace
 
@@ -35,7 +40,8 @@ void QJSC_ReadSentence::initView(const ValueMap& question) {
     }
     fitChildren();
     fitCurImage(*picture_);
-    buildMicrophone({.microphoneY = kMicrophoneY, .haloLow = fitFactor(), .haloHigh = 1.2F * fitFactor()}, text);
+    buildMicrophone({.microphoneY = kMicrophoneUnderText, .haloLow = fitFactor(), .haloHigh = kHaloSwell * fitFactor()},
+                    text);
 }
 
 void QJSC_ReadSentence::onEnter() { QJInterface::SBC_isOpenMicrophone(); }
@@ -46,10 +52,12 @@ void QJSC_ReadSentence::BeginSpeak() {
     if (!opensWithClips_) return showRecodBtn();
 
     setModelLength(totalClipLength(clips_));
-    run(act::sequence(playClips(clips_), [this] { showRecodBtn(); }));
+    run(act::sequence(startClips(clips_), [this] { showRecodBtn(); }));
 }
 
-void QJSC_ReadSentence::playQuestionAudio() { run(playClips(clips_)); }
+void QJSC_ReadSentence::playQuestionAudio() {
+    if (!clips_.empty()) run(startClips(clips_));
+}
 
 void QJSC_ReadSentence::silenceModel() {
     stopActions();

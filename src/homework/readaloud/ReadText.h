@@ -9,6 +9,9 @@
 namespace zorbi {
 
 inline constexpr Vec2 kReadTextPlace{50, 49.5};
+/// In percent of the height.
+inline constexpr float kMicrophoneUnderText = 30.7F;
+inline constexpr float kHaloSwell = 1.2F;
 inline constexpr Color kReadTextGrey{96, 96, 96};
 
 /// The text to read, in centred lines of 36 characters.

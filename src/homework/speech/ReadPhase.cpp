@@ -57,7 +57,7 @@ void ReadPhase::recordSuccessCallBack(const std::string& /*path*/) {
 }
 
 void ReadPhase::recordFailCallBack() {
-    if (microphone_ && microphone_->takeNoVoice(readText_)) showWrongLight();
+    if (microphone_ && microphone_->takeNoVoice(readText_)) onFailedReading();
 }
 
 void ReadPhase::playRecordAudioFinishedCallBack() {
@@ -65,7 +65,7 @@ void ReadPhase::playRecordAudioFinishedCallBack() {
     if (!passes) return;
     if (*passes) return pass();
     if (passed_) failures_ = 0;  // Practice after the star does not use up the tries.
-    showWrongLight();
+    onFailedReading();
 }
 
 void ReadPhase::pass() {
@@ -82,20 +82,17 @@ void ReadPhase::shakeReadText() {
 }
 
 void ReadPhase::showWrongLight() {
-    const auto replay = [this] {
-        ++failures_;
-        replayModel();
-        clock_->after(modelLength_, [this] {
-            repeatSpeak();
-            endBusy();
-        });
-    };
     shakeReadText();
-    if (style_.replayDelay > 0) {
-        clock_->after(style_.replayDelay, replay);
-    } else {
-        replay();
-    }
+    replayAndRepeat();
+}
+
+void ReadPhase::replayAndRepeat() {
+    ++failures_;
+    replayModel();
+    clock_->after(modelLength_, [this] {
+        repeatSpeak();
+        endBusy();
+    });
 }
 
 void ReadPhase::cutReplayShort(float pause) {

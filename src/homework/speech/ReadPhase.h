@@ -18,8 +18,6 @@ public:
         /// The halo's pulse, as scales.
         float haloLow;
         float haloHigh;
-        /// From a failed try's shake until the model is played again.
-        float replayDelay = 0;
     };
 
     void recordSuccessCallBack(const std::string& path) override;
@@ -38,6 +36,8 @@ protected:
     void showRecodBtn();
     /// Starts a try if the finger is on a microphone that is waiting for one.
     bool tapMicrophone(Vec2 point);
+    /// Counts the failed try and plays the model. When that is over, the child tries again or the question ends.
+    void replayAndRepeat();
     /// After a failed try, stops waiting for the end of the model and goes on after `pause` instead.
     void cutReplayShort(float pause);
 
@@ -54,6 +54,8 @@ protected:
     /// The child is about to speak.
     virtual void silenceModel() = 0;
     virtual void shakeReadText();
+    /// A score below the mark, or no voice. It has to end in `replayAndRepeat`.
+    virtual void onFailedReading() { showWrongLight(); }
 
 private:
     void beginRecord();

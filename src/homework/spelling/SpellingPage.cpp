@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "homework/QuestionPicture.h"
+#include "homework/Wiggle.h"
 #include "shared/Clips.h"
 #include "shared/FileNames.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr float kMicrophoneY = 23.7F;
 constexpr Vec2 kDropHeight{0, 120};
-constexpr Vec2 kWobble{10, 10};
-constexpr float kWobbleStepTime = 0.1F;
 constexpr float kPlaceFadeTime = 0.1F;
 constexpr float kAnswerPause = 0.5F;
 constexpr float kPulseTime = 0.5F;
@@ -102,8 +101,7 @@ void SpellingPage::tapBoard(Vec2 point) {
 }
 
 void SpellingPage::wobble(Node& board) {
-    board.run(act::sequence(act::moveBy(kWobbleStepTime, kWobble), act::moveBy(2 * kWobbleStepTime, kWobble * -2),
-                            act::moveBy(kWobbleStepTime, kWobble), [this] { touchAllowed_ = true; }));
+    board.run(act::sequence(wiggle(), [this] { touchAllowed_ = true; }));
 }
 
 void SpellingPage::putInPlace(Node& board) {

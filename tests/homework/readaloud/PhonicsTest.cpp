@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "ReadAloudRun.h"
@@ -84,10 +85,18 @@ TEST_F(Phonics, ALongWrongWordLeavesTheRightOneFreeAndTakesNoTapOnceTheGapIsFill
     child.waitFor("microphone");
 }
 
-TEST_F(Phonics, ManyTilesStayOnANarrowScreen) {
+TEST_F(Phonics, ManyTilesStayOnANarrowScreenSideBySide) {
     openDisplay(kTallPhone);
-    openAndWait(phonicsSentence({{"showtext", "_ _ _ _ _ _"}, {"options", ValueList(6, letterTile("a"))}}));
-    EXPECT_EQ(findAllShown("spellwordboard1.png").size(), 6U);
+    openAndWait(phonicsSentence({{"showtext", "_ _ _ _ _ _"}, {"options", ValueList(6, letterTile("ball"))}}));
+    auto tiles = findAllShown("spellwordboard4.png");
+    ASSERT_EQ(tiles.size(), 6U);
+    std::ranges::sort(tiles, {}, [](const auto& tile) { return tile->x(); });
+    float taken = 0;
+    for (const auto& tile : tiles) {
+        EXPECT_GE(tile->x() - tile->scaledSize().width / 2 + 0.01, taken);
+        taken = tile->boundingBox().right();
+    }
+    EXPECT_LE(taken, visibleSize().width + 0.01);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ struct Kind {
     bool modelIsMusic;
     /// From a failed try's verdict until the model plays again.
     double replayDelay;
+    bool allowsPractice = true;
 };
 
 class EveryReading : public ReadAloudRun, public testing::WithParamInterface<Kind> {
@@ -30,7 +31,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, EveryReading,
                          testing::Values(Kind{"Sentence", ReadAloudRun::readSentence, true, true, 0},
                                          Kind{"ChooseWord", ReadAloudRun::chooseWord, true, false, 0.7},
-                                         Kind{"ChoosePicture", ReadAloudRun::choosePicture, true, false, 0.7},
+                                         Kind{"ChoosePicture", ReadAloudRun::choosePicture, true, false, 0.7, false},
                                          Kind{"PhonicsWord", ReadAloudRun::phonicsWord, false, false, 0},
                                          Kind{"PhonicsSentence", ReadAloudRun::phonicsSentence, false, true, 0}),
                          [](const auto& kind) { return kind.param.name; });
@@ -87,6 +88,22 @@ TEST_P(EveryReading, LowScoresAndSilenceReplayTheModelAndTheThirdGoesOnWithoutAS
     child.waitFor(resultScreen, 1);
     EXPECT_EQ(host.recordingsStarted(), 3);
     EXPECT_THAT(finishRun(), AllOf(Stars(0), WrongCounts("3")));
+}
+
+TEST_P(EveryReading, AfterTheStarThePictureAndTheMicrophoneAnswerWhereTheKindAllowsPractice) {
+    host.willScore({90, 90});
+    openReading();
+    startRecording();
+    child.waitFor("nextYellow.png");
+    child.tap("microphone");
+    EXPECT_NEAR(child.waitUntil([this] { return !session.recordingBusy; }), 2.5, kFewFrames);
+    EXPECT_EQ(host.recordingsStarted(), 1);
+
+    EXPECT_EQ(tapPlays("cat_scene.png", kModel), GetParam().allowsPractice);
+    child.tap("microphone");
+    child.wait(0.2);
+    EXPECT_EQ(host.isRecording(), GetParam().allowsPractice);
+    EXPECT_THAT(finishRun(), AllOf(Stars(1), WrongCounts("0")));
 }
 
 TEST_P(EveryReading, AnswersThatComeEarlyOrTwiceChangeNothing) {
@@ -170,7 +187,8 @@ TEST_F(ReadAloudRun, ASentencesClipsPlayBackToBackAndAddUpToItsModel) {
     EXPECT_NEAR(timeUntilPlayed(kModel), 2 - kFewFrames, kFewFrames);
     EXPECT_NEAR(timeUntilShown("microphone"), 3, kFewFrames);
 
-    EXPECT_TRUE(tapPlays("picture", "dog.mp3"));
+    child.tap("picture");
+    EXPECT_EQ(timesPlayed("dog.mp3"), 2) << "in the tap itself";
     read();
     EXPECT_EQ(timesPlayed(kModel), 1) << "the microphone cuts the replay short";
     EXPECT_EQ(host.last("setRecordMaxTime").argument<float>(), 10);
