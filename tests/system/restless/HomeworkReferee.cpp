@@ -80,6 +80,7 @@ void HomeworkReferee::enterItem(std::size_t item) {
 }
 
 void HomeworkReferee::leaveItem(Cause cause) {
+    EXPECT_FALSE(isSurelyRecording()) << "the page was left in the middle of its recording";
     if (cause == Cause::Time) finishItem();
     ++item_.value();
 }
@@ -93,6 +94,8 @@ void HomeworkReferee::finishItem() {
 void HomeworkReferee::onCall(const Call& call) {
     if (call.method == "sendMSG_SBC_startRecord") {
         ++visits_.at(item_.value()).recordings;
+        const std::string reference = stage().host.last("sendMSG_InitRecordText").argument();
+        EXPECT_TRUE(lesson_.items[*item_].mentions(reference)) << "scored against another item's text: " << reference;
     } else if (call.method == "callClickBack") {
         EXPECT_EQ(timesHeard(call.method), 1) << "the host was called back twice";
     } else if (call.method == "sendMSG_XIULIAN_Share") {
@@ -116,6 +119,9 @@ void HomeworkReferee::onCall(const Call& call) {
 
 void HomeworkReferee::onEnd() {
     const std::optional<ResumePoint> point = resumeFile_.read(lesson_.items.size());
+    EXPECT_GE(timesHeard("sendMSG_setTemporarySavePathFalse"),
+              std::min(timesHeard("sendMSG_setTemporarySavePathTrue"), 1))
+        << "the host goes on recording into its temporary place";
     ASSERT_EQ(point.has_value(), files::exists(resumeFile_.path())) << "the resume file cannot be read";
     if (std::exchange(saved_, point) == point || !point) return;
 

@@ -1,5 +1,7 @@
 #include "system/restless/Lesson.h"
 
+#include <cctype>
+
 namespace restless {
 
 using namespace engine;
@@ -16,6 +18,21 @@ int countLines(const ValueMap& item) {
     return static_cast<int>(lines);
 }
 
+std::string inSmallLetters(std::string text) {
+    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return text;
+}
+
+std::string textsOf(const Value& value) {
+    std::string texts = value.isString() ? inSmallLetters(value.asString()) + ' ' : "";
+    if (value.isList()) {
+        for (const Value& element : value.asList()) texts += textsOf(element);
+    } else if (value.isMap()) {
+        for (const auto& [key, element] : value.asMap()) texts += textsOf(element);
+    }
+    return texts;
+}
+
 ValueList draw(const ValueList& all, Dice& dice) {
     ValueList drawn;
     for (std::size_t left = 1 + dice.below(7); left > 0; --left) {
@@ -28,6 +45,10 @@ ValueList draw(const ValueList& all, Dice& dice) {
 
 }  // namespace
 
+bool Lesson::Item::mentions(const std::string& text) const {
+    return texts.find(inSmallLetters(text)) != std::string::npos;
+}
+
 Lesson Lesson::deal(testing_support::SampleStage& stage, const std::string& listFile, Dice& dice) {
     ValueMap root = files::readPropertyList(listFile);
     ValueList data = root.at("data").asList();
@@ -39,7 +60,8 @@ Lesson Lesson::deal(testing_support::SampleStage& stage, const std::string& list
     Lesson lesson{.paperId = root.at("paperId").asString(),
                   .paperSeconds = 60 * valueOrNull(root, "paperTime").asInt()};
     for (const Value& item : data) {
-        lesson.items.push_back({item.at("style").asString(), item.at("topic_id").asString(), countLines(item.asMap())});
+        lesson.items.push_back(
+            {item.at("style").asString(), item.at("topic_id").asString(), countLines(item.asMap()), textsOf(item)});
     }
     data.push_back(end);
     root["data"] = data;

@@ -15,6 +15,10 @@ struct Lesson {
         std::string id;
         /// Of a dialogue; 0 for any other kind.
         int lines = 0;
+        /// All its texts, run together and in small letters.
+        std::string texts;
+
+        bool mentions(const std::string& text) const;
     };
 
     /// Mostly a few of the sample's items in any order, some twice in a row, each under an id of its own: that brings

@@ -1,5 +1,7 @@
 #include "system/restless/Referee.h"
 
+#include <cmath>
+
 #include "engine/actions/Scheduler.h"
 #include "system/restless/Figures.h"
 
@@ -11,7 +13,7 @@ void Referee::begin(bool hostRepeatsAnswers) {
     hostRepeatsAnswers_ = hostRepeatsAnswers;
     heard_.clear();
     callsSeen_ = 0;
-    wasRecording_ = false;
+    wasRecording_ = speechEngineRuns_ = false;
     pageChanged();
     onBegin();
 }
@@ -25,18 +27,29 @@ void Referee::watch(Cause cause) {
     for (; callsSeen_ < stage_.host.calls.size(); ++callsSeen_) {
         const Call& call = stage_.host.calls[callsSeen_];
         ++heard_[call.method];
-        if (call.method == "sendMSG_SBC_startRecord") {
-            ++figures.counts["recordings"];
-            EXPECT_FALSE(std::exchange(wasRecording_, true) && !hostRepeatsAnswers_) << "two recordings overlap";
-        }
+        checkRecorder(call);
         onCall(call);
     }
     wasRecording_ = stage_.host.isRecording();
 }
 
+void Referee::checkRecorder(const Call& call) {
+    if (call.method == "sendMSG_SBC_initEngine") speechEngineRuns_ = true;
+    if (call.method == "sendMSG_SBC_destroyEngine") speechEngineRuns_ = false;
+    if (call.method != "sendMSG_SBC_startRecord") return;
+    ++figures.counts["recordings"];
+    EXPECT_TRUE(speechEngineRuns_) << "a recording starts without the speech engine";
+    EXPECT_FALSE(isSurelyRecording()) << "two recordings overlap";
+    wasRecording_ = true;
+}
+
 void Referee::noteNodes() {
     if (Scene* scene = Director::get().runningScene()) {
-        scene->forEachInSubtree([this](Node& node) { nodes_[&node] = &node; });
+        scene->forEachInSubtree([this](Node& node) {
+            nodes_[&node] = &node;
+            EXPECT_TRUE(std::isfinite(node.x() + node.y() + node.scaleX() + node.scaleY() + node.rotation()))
+                << node.name();
+        });
     }
 }
 

@@ -16,11 +16,10 @@ public:
     explicit Referee(testing_support::SampleStage& stage) : stage_(stage) {}
     virtual ~Referee() = default;
 
-    /// A repeated answer can end a try early, so that a second recording may then overlap the first.
     void begin(bool hostRepeatsAnswers);
     /// After every touch, key and frame.
     void watch(Cause cause);
-    /// Remembers the nodes on stage, which must not outlive the engine.
+    /// Checks the nodes on stage and remembers them, for none may outlive the engine.
     void noteNodes();
     /// Once the engine has ended.
     void end();
@@ -39,8 +38,12 @@ protected:
     testing_support::SampleStage& stage() const { return stage_; }
     int timesHeard(const std::string& method) const;
     void pageChanged() { pageStart_ = stage_.child.now(); }
+    /// A recording is under way, and nothing can have told the screen otherwise.
+    bool isSurelyRecording() const { return wasRecording_ && !hostRepeatsAnswers_; }
 
 private:
+    void checkRecorder(const Call& call);
+
     testing_support::SampleStage& stage_;
     std::map<const engine::Node*, engine::Weak<engine::Node>> nodes_;
     std::map<std::string, int> heard_;
@@ -48,6 +51,7 @@ private:
     double pageStart_ = 0;
     bool hostRepeatsAnswers_ = false;
     bool wasRecording_ = false;
+    bool speechEngineRuns_ = false;
 };
 
 }  // namespace restless

@@ -28,6 +28,7 @@ struct Sights {
     std::vector<Rect> next;
     bool nextIsYellow = false;
     const Sprite* letterOutline = nullptr;
+    Vec2 vehicle;
 };
 
 void look(const Node& node, const Transform& toWorld, Sights& sights) {
@@ -42,6 +43,7 @@ void look(const Node& node, const Transform& toWorld, Sights& sights) {
         const std::string& name = label ? label->text() : child->name();
         if (std::ranges::count(kFavourites, name) > 0) sights.favourites.push_back(box);
         if (std::ranges::count(kWaysOut, name) > 0) sights.waysOut.push_back(box);
+        if (name == "vehicle") sights.vehicle = box.centre();
         if (name == "next") sights.next.push_back(box);
         if (const auto* sprite = dynamic_cast<const Sprite*>(child.get())) {
             if (sprite->frame().name.ends_with("_line.png")) sights.letterOutline = sprite;
@@ -51,8 +53,8 @@ void look(const Node& node, const Transform& toWorld, Sights& sights) {
     }
 }
 
-/// Any stroke of the letter on stage.
-std::vector<Vec2> strokeToTrace(const Sprite& outline, Dice& dice) {
+/// Any stroke of the letter on stage, from where it is nearest to the vehicle.
+std::vector<Vec2> strokeToTrace(const Sprite& outline, Vec2 vehicle, Dice& dice) {
     static std::map<std::string, std::vector<zorbi::Stroke>> strokesByPicture;
     const std::string& file = outline.frame().name;
     std::vector<zorbi::Stroke>& strokes = strokesByPicture[file];
@@ -63,7 +65,8 @@ std::vector<Vec2> strokeToTrace(const Sprite& outline, Dice& dice) {
     }
     std::vector<Vec2> points = dice.oneOf(strokes).points;
     for (Vec2& point : points) point = outline.toWorld(point);
-    return points;
+    return {std::ranges::min_element(points, {}, [vehicle](Vec2 point) { return point.distanceTo(vehicle); }),
+            points.end()};
 }
 
 Vec2 pointIn(const Rect& box, Dice& dice) {
@@ -129,7 +132,7 @@ std::string RestlessChild::begin(Finger& finger, double secondsOnPage) {
         return "next: " + tap(finger, sights.next.front().centre());
     }
     if (sights.letterOutline && &finger == fingers_.data() && dice_.chance(0.4)) {
-        return drag(finger, strokeToTrace(*sights.letterOutline, dice_), 40);
+        return drag(finger, strokeToTrace(*sights.letterOutline, sights.vehicle, dice_), 40);
     }
 
     const Vec2 point = aim(sights, dice_);

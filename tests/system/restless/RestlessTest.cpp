@@ -106,7 +106,7 @@ private:
         // A host takes its time to close a reading game, and the child goes on tapping.
         int framesAfterwards = 30;
         int eventsOnResult = 150;
-        for (auto events = dice_.below(dice_.oneOf({400U, 4000U})); events > 0 && !HasFailure();) {
+        for (auto events = dice_.below(dice_.oneOf({250U, 1000U, 4000U})); events > 0 && !HasFailure();) {
             if (referee_->isBack() && --framesAfterwards == 0) break;
             if (const auto deed = restless.fidget(referee_->secondsOnPage())) {
                 note(*deed);
@@ -115,6 +115,11 @@ private:
                 unreliable.waver();
                 if (dice_.chance(0.05)) inspect();
                 if (isOnResultScreen() && --eventsOnResult == 0) break;
+                if (!sample_.isReadingGame() && dice_.chance(0.005)) {
+                    restless.calmDown();
+                    unreliable.settle();
+                    almostLeave();
+                }
             }
             frame(dice_.chance(0.01) ? dice_.oneOf({0.0, 0.25, 1.5}) : dice_.between(0.008, 0.08));
         }
@@ -169,6 +174,22 @@ private:
             ASSERT_LT(std::min(child.now() - begin, referee_->secondsOnPage()), kCalmSeconds) << "Next does not work";
             tryCalmly({"continue", "next"});
         }
+    }
+
+    /// Goes as far as the last tap of the way out, and thinks better of it.
+    void almostLeave() {
+        note("the calm child looks for the way out");
+        ++figures.counts["probes of the way out"];
+        const double begin = child.now();
+        const auto isFound = [this] {
+            return child.sees("confirmClose") || child.sees("退出") || child.sees("resultClose");
+        };
+        while (!isFound() && !referee_->isBack() && !HasFailure()) {
+            ASSERT_LT(child.now() - begin, kCalmSeconds) << "the child finds no way out";
+            tryCalmly({"continue", "close"});
+        }
+        // A tap beside its board withdraws the homework's question.
+        tryCalmly({"继续测评", "starJar"});
     }
 
     void leaveCalmly() {
