@@ -29,7 +29,6 @@ public:
             playRound();
             fmt::print("@memory {} {} {} {}\n", round * kRoundLength, residentKilobytes(), shownPictures().size(),
                        leftOverPictures().size());
-            for (auto& n : leftOverPictures()) fmt::print("{}\n", n);
         }
     }
 };

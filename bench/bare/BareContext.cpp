@@ -9,8 +9,15 @@
 namespace bench {
 
 BareContext::BareContext() : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr)) {
-    constexpr std::array kFormat{EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
-                                 EGL_ALPHA_SIZE, 8, EGL_STENCIL_SIZE, 8, EGL_NONE};
+    constexpr std::array kFormat{EGL_SURFACE_TYPE,
+                                 EGL_PBUFFER_BIT,
+                                 EGL_RENDERABLE_TYPE,
+                                 EGL_OPENGL_ES2_BIT,
+                                 EGL_ALPHA_SIZE,
+                                 8,
+                                 EGL_STENCIL_SIZE,
+                                 8,
+                                 EGL_NONE};
     constexpr std::array kSize{EGL_WIDTH, kWidth, EGL_HEIGHT, kHeight, EGL_NONE};
     constexpr std::array kVersion{EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
 

@@ -67,8 +67,9 @@ std::vector<float> makeVertices() {
         for (const auto& [u, v] : kCorners) {
             const float x = (u - 0.5F) * width;
             const float y = (v - 0.5F) * height;
-            vertices.insert(vertices.end(), {2 * (middleX + x * std::cos(angle) - y * std::sin(angle)) / kWidth - 1,
-                                             2 * (middleY + x * std::sin(angle) + y * std::cos(angle)) / kHeight - 1, u, v});
+            vertices.insert(vertices.end(),
+                            {2 * (middleX + x * std::cos(angle) - y * std::sin(angle)) / kWidth - 1,
+                             2 * (middleY + x * std::sin(angle) + y * std::cos(angle)) / kHeight - 1, u, v});
         }
     };
     addQuad(kWidth / 2, kHeight / 2, kWidth, kHeight, 0);

@@ -162,6 +162,8 @@ void QJSC_HomeWorkScene::changePage() {
     if (!incoming) return;
     run(act::sequence(std::make_unique<PageSlide>(*incoming, outgoing), [this, outgoing] {
         for (const Ref<Node>& page : outgoing) page->removeFromParent();
+        // A page that dies drops unused textures too, but its own sprites still hold theirs then.
+        after(0, textures::dropUnused);
         betweenPages_ = false;
         mayGoOn_ = true;
         if (!isOnLeadPage()) frame_.showAll();

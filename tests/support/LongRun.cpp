@@ -12,10 +12,10 @@ void LongRun::openRounds(int rounds, int roundLength) {
     ValueList sample = files::readPropertyList(PersonalApi::getGamePath("HomeWorkList.plist")).at("data").asList();
     sample.pop_back();  // "End"
 
-    std::vector<ValueMap> items{leadPage()};
+    std::vector<ValueMap> items{listening("between")};
     for (int round = 0; round < rounds; ++round) {
         for (int i = 0; i < roundLength - 1; ++i) items.push_back(sample[i % sample.size()].asMap());
-        items.push_back(leadPage());
+        items.push_back(listening("between"));
     }
     open(items);
     look();

@@ -8,7 +8,7 @@ import zorbi.host.Main;
 public final class ProbedHost {
     private ProbedHost() {}
 
-    public static void main(String[] arguments) {
+    public static void main(String[] arguments) throws Exception {
         System.loadLibrary("zorbi");
         attach(Engine.class, arguments[0]);
         Main.main(Arrays.copyOfRange(arguments, 1, arguments.length));
