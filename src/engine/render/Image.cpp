@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "engine/render/PictureHeader.h"
+#include "engine/render/PlainPng.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,14 @@ std::optional<Image> Image::load(const std::string& name) {
     const auto header = PictureHeader::read(*bytes);
     if (!header) return refuse(name, "it is not a whole PNG or JPEG");
     if (header->width > kMaxSide || header->height > kMaxSide) return refuse(name, "it is too large");
+
+    if (auto pixels = decodePlainPng(*bytes, *header)) {
+        Image image;
+        image.width_ = static_cast<int>(header->width);
+        image.height_ = static_cast<int>(header->height);
+        image.pixels_ = std::move(*pixels);
+        return image;
+    }
     auto image = decode(*bytes);
     if (!image) return refuse(name, SDL_GetError());
     return image;
@@ -82,7 +91,8 @@ bool Image::isOpaque() const {
 
 void Image::premultiply() {
     for (Color& color : pixels_) {
-        if (color.a != 255) color = color * Color{color.a, color.a, color.a, 255};
+        if (color.a == 255) continue;
+        color = color.a == 0 ? kTransparent : color * Color{color.a, color.a, color.a, 255};
     }
 }
 

@@ -3,15 +3,6 @@
 namespace engine {
 namespace {
 
-/// Bytes past the end read as 0.
-std::uint32_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t length) {
-    std::uint32_t number = 0;
-    for (std::size_t i = offset; i < offset + length; ++i) {
-        number = number << 8U | (i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0U);
-    }
-    return number;
-}
-
 std::optional<PictureHeader> readPng(std::string_view bytes) {
     if (bytes.find("IHDR") != 12 || bytes.rfind("IEND") == std::string_view::npos) return {};
     return PictureHeader{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
@@ -38,6 +29,14 @@ std::optional<PictureHeader> readJpeg(std::string_view bytes) {
 }
 
 }  // namespace
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t length) {
+    std::uint32_t number = 0;
+    for (std::size_t i = offset; i < offset + length; ++i) {
+        number = number << 8U | (i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0U);
+    }
+    return number;
+}
 
 std::optional<PictureHeader> PictureHeader::read(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG")) return readPng(bytes);

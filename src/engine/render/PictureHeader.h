@@ -16,4 +16,7 @@ struct PictureHeader {
     static std::optional<PictureHeader> read(std::string_view bytes);
 };
 
+/// A number as picture files store it. Bytes past the end read as 0.
+std::uint32_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t length);
+
 }  // namespace engine

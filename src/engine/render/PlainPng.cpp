@@ -1,0 +1,142 @@
+#include "engine/render/PlainPng.h"
+
+#include <libdeflate.h>
+
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace engine {
+namespace {
+
+/// Four channels, as they lie in memory.
+using Pixel = std::uint32_t;
+
+constexpr Pixel kTopBits = 0x80808080;
+constexpr Pixel kAlpha = std::bit_cast<Pixel>(kBlack);
+
+enum class Filter : std::uint8_t { None, Left, Above, Average, Paeth };
+
+/// 3 or 4; 0 for a format that is not plain.
+std::size_t channelsOf(std::string_view png) {
+    using namespace std::string_view_literals;
+    if (!png.starts_with("\x89PNG\r\n\x1A\n") || png.size() < 29) return 0;
+    // Bit depth, colour type, compression, filtering and interlacing.
+    const std::string_view format = png.substr(24, 5);
+    return format == "\x08\x06\0\0\0"sv ? 4 : format == "\x08\x02\0\0\0"sv ? 3 : 0;
+}
+
+std::optional<std::string> compressedRows(std::string_view png) {
+    constexpr std::size_t kChunkFrame = 12;  // Length, type and checksum.
+    std::string rows;
+    for (png.remove_prefix(8); png.size() >= kChunkFrame;) {
+        const std::size_t length = bigEndian(png, 0, 4);
+        const std::string_view type = png.substr(4, 4);
+        if (length > png.size() - kChunkFrame || type == "tRNS") break;
+        if (libdeflate_crc32(0, png.data() + 4, 4 + length) != bigEndian(png, 8 + length, 4)) break;
+        if (type == "IEND") return rows;
+        if (type == "IDAT") rows += png.substr(8, length);
+        png.remove_prefix(kChunkFrame + length);
+    }
+    return {};
+}
+
+bool inflate(const std::string& compressed, std::uint8_t* target, std::size_t exactSize) {
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    return inflater && libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), target,
+                                                  exactSize, nullptr) == LIBDEFLATE_SUCCESS;
+}
+
+// These work on each channel by itself, with no carry into the next.
+
+Pixel sum(Pixel a, Pixel b) { return ((a & ~kTopBits) + (b & ~kTopBits)) ^ ((a ^ b) & kTopBits); }
+
+Pixel average(Pixel a, Pixel b) { return (a & b) + ((a ^ b) >> 1U & ~kTopBits); }
+
+/// The neighbour that is nearest to left + above - corner.
+Pixel paeth(Pixel left, Pixel above, Pixel corner) {
+    if (above == corner) return left;
+    if (left == corner) return above;
+    Pixel nearest = 0;
+    for (unsigned shift = 0; shift < 32; shift += 8) {
+        const auto channel = [shift](Pixel pixel) { return static_cast<int>(pixel >> shift & 0xFFU); };
+        const int toLeft = std::abs(channel(above) - channel(corner));
+        const int toAbove = std::abs(channel(left) - channel(corner));
+        const int toCorner = std::abs(channel(left) + channel(above) - 2 * channel(corner));
+        const Pixel chosen = toLeft <= toAbove && toLeft <= toCorner ? left : toAbove <= toCorner ? above : corner;
+        nearest |= chosen & 0xFFU << shift;
+    }
+    return nearest;
+}
+
+/// `stored` holds each pixel's difference from what `predict` makes of its neighbours.
+template <std::size_t Channels>
+void restoreRow(const std::uint8_t* stored, const Color* rowAbove, Color* row, std::size_t width, auto predict) {
+    Pixel left = 0;
+    Pixel corner = 0;
+    for (std::size_t x = 0; x < width; ++x) {
+        Pixel difference = 0;
+        std::memcpy(&difference, stored + x * Channels, Channels);
+        const auto above = std::bit_cast<Pixel>(rowAbove[x]);
+        left = sum(difference, predict(left, above, corner)) | (Channels == 3 ? kAlpha : 0);
+        corner = above;
+        row[x] = std::bit_cast<Color>(left);
+    }
+}
+
+template <std::size_t Channels>
+bool restoreRows(const std::uint8_t* stored, Color* pixels, std::size_t width, std::size_t height) {
+    const std::vector<Color> beforeFirst(width, kTransparent);
+    for (std::size_t y = 0; y < height; ++y, stored += 1 + width * Channels) {
+        Color* row = pixels + y * width;
+        const auto restore = [&](auto predict) {
+            restoreRow<Channels>(stored + 1, y == 0 ? beforeFirst.data() : row - width, row, width, predict);
+        };
+        switch (static_cast<Filter>(*stored)) {
+            case Filter::None:
+                restore([](Pixel, Pixel, Pixel) { return Pixel{0}; });
+                break;
+            case Filter::Left:
+                restore([](Pixel left, Pixel, Pixel) { return left; });
+                break;
+            case Filter::Above:
+                restore([](Pixel, Pixel above, Pixel) { return above; });
+                break;
+            case Filter::Average:
+                restore([](Pixel left, Pixel above, Pixel) { return average(left, above); });
+                break;
+            case Filter::Paeth:
+                restore([](Pixel left, Pixel above, Pixel corner) { return paeth(left, above, corner); });
+                break;
+            default:
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<Color>> decodePlainPng(std::string_view bytes, PictureHeader header) {
+    const std::size_t width = header.width;
+    const std::size_t height = header.height;
+    const std::size_t channels = channelsOf(bytes);
+    if (channels == 0 || width == 0 || height == 0) return {};
+    const auto compressed = compressedRows(bytes);
+    if (!compressed) return {};
+
+    // The stored rows, each after its filter's byte, go to the end of a block that is a little larger than the pixels.
+    // Restoring them from the front then never overwrites a byte that is still to be read.
+    std::vector<Color> pixels((width + 1) * height);
+    const std::size_t storedSize = (1 + width * channels) * height;
+    std::uint8_t* stored = reinterpret_cast<std::uint8_t*>(pixels.data() + pixels.size()) - storedSize;
+    const auto restore = channels == 4 ? restoreRows<4> : restoreRows<3>;
+    if (!inflate(*compressed, stored, storedSize) || !restore(stored, pixels.data(), width, height)) return {};
+    pixels.resize(width * height);
+    return pixels;
+}
+
+}  // namespace engine
