@@ -18,6 +18,7 @@ constexpr float kShareOfferDelay = 0.1F;
 constexpr float kCardShownTime = 0.5F;
 constexpr float kHandOverDelay = 0.5F;
 constexpr float kShareAgainDelay = 3;
+constexpr const char* kClosePicture = "res/Account/close.png";
 
 void offer(Button& button) {
     button.setVisible(true);
@@ -72,7 +73,9 @@ void QJAccountLayer::addMedal(const std::optional<Medal>& medal) {
 }
 
 void QJAccountLayer::addButtons() {
-    closeButton_ = board_->add(Button::create({"res/Account/close.png"}, [this] { clickClose(); }),
+    // It is the only way out, and could not be tapped without a picture.
+    const char* closePicture = frames::ofFile(kClosePicture) ? kClosePicture : "gamePublic/image/close.png";
+    closeButton_ = board_->add(Button::create({closePicture}, [this] { clickClose(); }),
                                {.at = percent(17, 7), .z = 30, .name = "resultClose", .opacity = 0, .visible = false});
     shareButton_ =
         board_->add(Button::create({"res/Account/share.png", "res/Account/shared.png"}, [this] { clickShare(); }),
