@@ -17,6 +17,11 @@ void endBusy() { AppSession::get().recordingBusy = false; }
 
 }  // namespace
 
+ReadPhase::ReadPhase(QJ_HWBaseLayer& page) : page_(page) {
+    // Some kinds build the microphone only in the middle of play, which is too late to find its board missing.
+    Sprite::require(res::kRoundBoard);
+}
+
 void ReadPhase::buildMicrophone(const Style& style, Label* readText) {
     style_ = style;
     readText_ = readText;

@@ -25,7 +25,7 @@ public:
     void playRecordAudioFinishedCallBack() override;
 
 protected:
-    explicit ReadPhase(QJ_HWBaseLayer& page) : page_(page) {}
+    explicit ReadPhase(QJ_HWBaseLayer& page);
 
     /// Builds the hidden microphone, already scaled to fit. `readText`, if there is one, is coloured and shaken.
     void buildMicrophone(const Style& style, Label* readText);
