@@ -2,69 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "app/AppSession.h"
 #include "engine/Engine.h"
-#include "homework/letters/LetterStrokes.h"
+#include "support/Sights.h"
 
 namespace restless {
 
 using namespace engine;
+using testing_support::Sights;
 
 namespace {
 
 /// After this long even a patient child presses Next.
 constexpr double kPatience = 120;
-/// What catches a child's eye. Without them most pages would hardly ever be finished.
-constexpr std::array kFavourites{"microphone", "check", "count", "share", "continue", "继续测评"};
-/// Only touched on purpose.
-constexpr std::array kWaysOut{"close", "confirmClose", "back", "resultClose", "退出"};
-
-struct Sights {
-    std::vector<Rect> things;
-    std::vector<Rect> favourites;
-    std::vector<Rect> waysOut;
-    std::vector<Rect> next;
-    bool nextIsYellow = false;
-    const Sprite* letterOutline = nullptr;
-    Vec2 vehicle;
-};
-
-void look(const Node& node, const Transform& toWorld, Sights& sights) {
-    for (const Ref<Node>& child : node.children()) {
-        if (!child->isVisible()) continue;
-        const Transform transform = toWorld * child->toParentTransform();
-        look(*child, transform, sights);
-        const Rect box = transform.bounds(Rect::of(child->size()));
-        if (box.width <= 0 || !Rect::of(visibleSize()).contains(box.centre())) continue;
-
-        const auto* label = dynamic_cast<const Label*>(child.get());
-        const std::string& name = label ? label->text() : child->name();
-        if (std::ranges::count(kFavourites, name) > 0) sights.favourites.push_back(box);
-        if (std::ranges::count(kWaysOut, name) > 0) sights.waysOut.push_back(box);
-        if (name == "vehicle") sights.vehicle = box.centre();
-        if (name == "next") sights.next.push_back(box);
-        if (const auto* sprite = dynamic_cast<const Sprite*>(child.get())) {
-            if (sprite->frame().name.ends_with("_line.png")) sights.letterOutline = sprite;
-            if (sprite->frame().name.ends_with("nextYellow.png")) sights.nextIsYellow = true;
-        }
-        if (child->opacity() > 0 && !dynamic_cast<const Layer*>(child.get())) sights.things.push_back(box);
-    }
-}
 
 /// Any stroke of the letter on stage, from where it is nearest to the vehicle.
-std::vector<Vec2> strokeToTrace(const Sprite& outline, Vec2 vehicle, Dice& dice) {
-    static std::map<std::string, std::vector<zorbi::Stroke>> strokesByPicture;
-    const std::string& file = outline.frame().name;
-    std::vector<zorbi::Stroke>& strokes = strokesByPicture[file];
-    if (strokes.empty()) {
-        const std::size_t nameStart = file.rfind('/') + 1;
-        strokes = zorbi::analyzeJson(file.substr(0, nameStart) + "lettersInfo.txt",
-                                     file.substr(nameStart, file.rfind("_line") - nameStart));
-    }
-    std::vector<Vec2> points = dice.oneOf(strokes).points;
-    for (Vec2& point : points) point = outline.toWorld(point);
+std::vector<Vec2> strokeToTrace(const Sights& sights, Dice& dice) {
+    const std::vector<Rect> vehicles = sights.named({"vehicle"});
+    const Vec2 vehicle = vehicles.empty() ? Vec2{} : vehicles.back().centre();
+    std::vector<Vec2> points = dice.oneOf(sights.strokes());
     return {std::ranges::min_element(points, {}, [vehicle](Vec2 point) { return point.distanceTo(vehicle); }),
             points.end()};
 }
@@ -75,14 +32,18 @@ Vec2 pointIn(const Rect& box, Dice& dice) {
 }
 
 Vec2 aim(const Sights& sights, Dice& dice) {
-    const auto isReserved = [&sights](Vec2 point) {
+    const auto isReserved = [waysOut = sights.waysOut(), next = sights.named({"next"})](Vec2 point) {
         const auto holds = [point](const Rect& box) { return box.contains(point); };
-        return std::ranges::any_of(sights.waysOut, holds) || std::ranges::any_of(sights.next, holds);
+        return std::ranges::any_of(waysOut, holds) || std::ranges::any_of(next, holds);
     };
-    if (!sights.favourites.empty() && dice.chance(0.25)) return pointIn(dice.oneOf(sights.favourites), dice);
+    // What catches a child's eye. Without them most pages would hardly ever be finished.
+    const std::vector<Rect> favourites =
+        sights.named({"microphone", "check", "count", "share", "continue", "继续测评"});
+    if (!favourites.empty() && dice.chance(0.25)) return pointIn(dice.oneOf(favourites), dice);
+    const std::vector<Rect> things = sights.things();
     for (;;) {
-        const Vec2 point = !sights.things.empty() && dice.chance(0.9)
-                               ? pointIn(dice.oneOf(sights.things), dice)
+        const Vec2 point = !things.empty() && dice.chance(0.9)
+                               ? pointIn(dice.oneOf(things), dice)
                                : Vec2{percent(static_cast<float>(dice.between(-2, 102)), 0).x,
                                       percent(0, static_cast<float>(dice.between(-2, 102))).y};
         if (!isReserved(point)) return point;
@@ -114,8 +75,9 @@ std::optional<std::string> RestlessChild::fidget(double secondsOnPage) {
 }
 
 std::string RestlessChild::begin(Finger& finger, double secondsOnPage) {
-    Sights sights;
-    if (const Scene* scene = Director::get().runningScene()) look(*scene, {}, sights);
+    const Sights sights;
+    const std::vector<Rect> waysOut = sights.waysOut();
+    const std::vector<Rect> next = sights.named({"next"});
 
     if (dice_.chance(awayChance_)) return interrupt();
     if (dice_.chance(leaveChance_ / 3)) {
@@ -124,15 +86,15 @@ std::string RestlessChild::begin(Finger& finger, double secondsOnPage) {
         return "back key";
     }
     // A child who has begun to leave often goes through with it.
-    if (!sights.waysOut.empty() && dice_.chance(sights.waysOut.size() > 1 ? 0.03 + 10 * leaveChance_ : leaveChance_)) {
-        return "way out: " + tap(finger, pointIn(dice_.oneOf(sights.waysOut), dice_));
+    if (!waysOut.empty() && dice_.chance(waysOut.size() > 1 ? 0.03 + 10 * leaveChance_ : leaveChance_)) {
+        return "way out: " + tap(finger, pointIn(dice_.oneOf(waysOut), dice_));
     }
-    const bool wantsNext = secondsOnPage > kPatience || sights.nextIsYellow;
-    if (!sights.next.empty() && dice_.chance(nextChance_ + (wantsNext ? pace_ / 4 : 0))) {
-        return "next: " + tap(finger, sights.next.front().centre());
+    const bool wantsNext = secondsOnPage > kPatience || !sights.named({"nextYellow.png"}).empty();
+    if (!next.empty() && dice_.chance(nextChance_ + (wantsNext ? pace_ / 4 : 0))) {
+        return "next: " + tap(finger, next.front().centre());
     }
-    if (sights.letterOutline && &finger == fingers_.data() && dice_.chance(0.4)) {
-        return drag(finger, strokeToTrace(*sights.letterOutline, sights.vehicle, dice_), 40);
+    if (!sights.strokes().empty() && &finger == fingers_.data() && dice_.chance(0.4)) {
+        return drag(finger, strokeToTrace(sights, dice_), 40);
     }
 
     const Vec2 point = aim(sights, dice_);

@@ -2,7 +2,6 @@
 // ZORBI_SEEDS=17 replays one run, ZORBI_SEEDS=100-999 plays others, and ZORBI_LOG prints every event.
 
 #include <fmt/format.h>
-#include <sys/time.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include "QJ_201802NewExercise/PaperData.h"
 #include "app/PersonalApi.h"
 #include "engine/render/Canvas.h"
+#include "support/Watchdog.h"
 #include "system/restless/Figures.h"
 #include "system/restless/GameReferee.h"
 #include "system/restless/HomeworkReferee.h"
@@ -44,11 +44,6 @@ std::vector<int> seeds() {
     const int last = std::stoi(range.substr(range.find('-') + 1));
     for (int seed = std::stoi(range); seed <= last; ++seed) all.push_back(seed);
     return all;
-}
-
-void limitProcessorTime(int seconds) {
-    const itimerval limit{.it_value = {.tv_sec = seconds}};
-    setitimer(ITIMER_VIRTUAL, &limit, nullptr);
 }
 
 class Restless : public SampleStage, public testing::WithParamInterface<int> {
