@@ -9,6 +9,27 @@ from pathlib import Path
 CALL = re.compile(r"\d+\.\d{3} \w+\.\w+\(")
 
 
+def read_patterns(file):
+    """Each pattern as the list of its lines: an indented line continues the one before it."""
+    patterns = []
+    for line in file.read_text("utf-8").splitlines() if file.exists() else []:
+        piece = line.strip()
+        if not piece or piece.startswith("#"):
+            continue
+        if not line[0].isspace():
+            patterns.append([])
+        patterns[-1].append(piece)
+    return patterns
+
+
+def first_unmatched(pieces, calls):
+    """The line at which a pattern stops matching any call; its first line when only the order is wrong."""
+    for count, piece in enumerate(pieces, 1):
+        if not any(re.search("".join(pieces[:count]), call) for call in calls):
+            return piece
+    return pieces[0]
+
+
 def main(launcher, sample):
     with tempfile.TemporaryDirectory() as pictures:
         run = subprocess.run([launcher, sample.name, "--headless", "--script", sample / "play.txt"], cwd=pictures,
@@ -23,11 +44,10 @@ def main(launcher, sample):
         if not CALL.match(line):
             return f"this is no call: {line}"
 
-    expected = sample / "expected.txt"
     later_calls = iter(calls)
-    for pattern in expected.read_text("utf-8").splitlines() if expected.exists() else []:
-        if pattern and not pattern.startswith("#") and not any(re.search(pattern, call) for call in later_calls):
-            return f"no further call matches {pattern}"
+    for pieces in read_patterns(sample / "expected.txt"):
+        if not any(re.search("".join(pieces), call) for call in later_calls):
+            return f"no further call matches {first_unmatched(pieces, calls)}"
     return 0
 
 
