@@ -1,6 +1,7 @@
 #include "QJ_201802NewExercise/PageFrame.h"
 
 #include "QJ_201802NewExercise/PaperData.h"
+#include "shared/RecordingControls.h"
 #include "shared/ScrollingText.h"
 
 namespace zorbi {
@@ -54,15 +55,15 @@ void PageFrame::addClock(Node& page, const std::string& time) {
 }
 
 void PageFrame::addCounter(Node& page) {
-    const float r = fitFactor();
-    progressLabel = page.add(Label::create("1/10", {paper::kFont, 40, paper::kPaleInk}), {.scale = r});
-    progressFrame = page.add(counterBar("progress1.png"), {.scale = r});
+    const float fit = fitFactor();
+    progressLabel = page.add(Label::create("1/10", {paper::kFont, 40, paper::kPaleInk}), {.scale = fit});
+    progressFrame = page.add(counterBar("progress1.png"), {.scale = fit});
     progressFill = progressFrame->add(counterBar("progress2.png"),
                                       {.at = Vec2{0, progressFrame->height() / 2}, .anchor = anchor::left});
 
     // Between the close button and the clock: three gaps, the bar, one gap, the text, three gaps.
-    const float closeSpace = 34 * r + kMargin;
-    const float clockSpace = (clockSprite->width() + timeLabel->width()) / 2 * r + kMargin;
+    const float closeSpace = 34 * fit + kMargin;
+    const float clockSpace = (clockSprite->width() + timeLabel->width()) / 2 * fit + kMargin;
     const float bar = progressFrame->scaledSize().width;
     const float text = progressLabel->scaledSize().width;
     const float gap = (visibleSize().width - closeSpace - clockSpace - bar - text) / 7;
@@ -80,24 +81,22 @@ void PageFrame::addMarks(Node& page) {
 }
 
 void PageFrame::addButtons(Node& page, const Buttons& buttons) {
-    const float r = fitFactor();
+    const float fit = fitFactor();
     closeIcon = paper::fixedPicture("icon_guanbi.png");
     replayIcon = paper::fixedPicture("icon_retry.png");
 
     frameMenu = page.add(Menu::create());
     closeItem =
         frameMenu->add(MenuItem::create(closeIcon, nullptr, buttons.close),
-                       {.at = Vec2{kMargin, topBarY()}, .anchor = Vec2{0.401F, 0.5F}, .scale = r, .name = "close"});
+                       {.at = Vec2{kMargin, topBarY()}, .anchor = Vec2{0.401F, 0.5F}, .scale = fit, .name = "close"});
     replayItem = frameMenu->add(
         MenuItem::create(replayIcon, nullptr, buttons.replay),
-        {.at = percent(100, 23.4F), .anchor = anchor::right, .scale = r, .name = "replay", .visible = false});
+        {.at = percent(100, 23.4F), .anchor = anchor::right, .scale = fit, .name = "replay", .visible = false});
     nextItem = frameMenu->add(
         MenuItem::create(paper::fixedPicture("standby.png"), nullptr, buttons.next),
-        {.at = percent(100, 50), .anchor = anchor::right, .scale = r / 2, .name = "next", .visible = false});
+        {.at = percent(100, 50), .anchor = anchor::right, .scale = fit / 2, .name = "next", .visible = false});
 
-    const auto endRecordMenu = page.add(Menu::create(), {.z = 10000});
-    endRecordMenu->setSwallows(false);
-    endRecordItem = endRecordMenu->add(MenuItem::create(nullptr, nullptr, buttons.endRecord));
+    endRecordItem = addEndRecordButton(page, buttons.endRecord);
 }
 
 void PageFrame::showReviewerTools(Node& page, const std::string& caption) const {

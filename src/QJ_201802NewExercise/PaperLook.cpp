@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "QJ_201802NewExercise/PaperData.h"
+#include "shared/LabelFit.h"
 
 namespace zorbi {
 
@@ -40,16 +41,7 @@ Ref<Label> sentenceLabel(const std::string& text, float maxWidth, TextStyle styl
 }
 
 void setLabelHeightLimit(Label& label, float width, float maxHeight) {
-    if (label.scaledSize().height <= maxHeight) return;
-    logDebug("高度超限制");
-    constexpr float kStep = 0.01F;
-    float scale = maxHeight / label.height();
-    while (scale < 1) {
-        label.setWrapWidth(width / scale);
-        if (label.height() * scale > maxHeight) break;
-        scale += kStep;
-    }
-    label.setScale(scale - kStep);
+    if (label.scaledSize().height > maxHeight) label.setScale(shrinkInto(label, width, maxHeight));
 }
 
 }  // namespace paper

@@ -3,6 +3,7 @@
 #include "QJ_201802NewExercise/PaperData.h"
 #include "app/AppSession.h"
 #include "interface/QJInterface.h"
+#include "shared/RecordingControls.h"
 
 namespace zorbi {
 
@@ -110,9 +111,7 @@ void QJ_1802LHBaseClass::nextCallBack() {
 }
 
 void QJ_1802LHBaseClass::manMadeEndRecordCallBack() {
-    if (!std::exchange(AppSession::get().endByTouch, false)) return;
-    logDebug("手动结束录音");
-    QJInterface::touchToEndRecrod();
+    if (endRecordingByTap()) logDebug("手动结束录音");
 }
 
 }  // namespace zorbi

@@ -1,6 +1,7 @@
 #include "QJ_201802NewExercise/QJ_1802LHImgWordBlank.h"
 
 #include "QJ_201802NewExercise/PaperData.h"
+#include "shared/FileNames.h"
 
 namespace zorbi {
 
@@ -24,12 +25,10 @@ TestItem::Common QJ_1802LHImgWordBlank::getInfo(const ValueMap& keys) {
     const int rightOptions = keys.at("rightOptions").asInt();
     tickOrCross_ = rightOptions != 0;
     if (tickOrCross_) {
-        const std::string tick = paper::fixedFile("dui.png");
-        const std::string cross = paper::fixedFile("cuo.png");
         std::string right;
-        if (rightOptions == 1) right = tick;
-        if (rightOptions == -1) right = cross;
-        blank_ = drawBlank(keys.at("showtext"), {tick, cross}, right);
+        if (rightOptions == 1) right = res::kTick;
+        if (rightOptions == -1) right = res::kCross;
+        blank_ = drawBlank(keys.at("showtext"), {res::kTick, res::kCross}, right);
     } else {
         blank_ = drawBlank(keys.at("showtext"), keys.at("text").asList(), keys.at("right").asString());
     }

@@ -4,6 +4,7 @@
 #include "QJ_201802NewExercise/SpeakerBubble.h"
 #include "QJ_201802NewExercise/TestItem.h"
 #include "interface/Receivers.h"
+#include "shared/LessonText.h"
 
 namespace zorbi {
 
@@ -53,7 +54,7 @@ private:
     void toRecord();
     /// Hands the line to the host's scorer.
     void showQuestion() const;
-    bool isWord() const { return childLine_.find(' ') == std::string::npos; }
+    bool isWord() const { return isSingleWord(childLine_); }
     void recordEndToShow(bool haveVoice);
     void revealRight();
     void revealWrong();

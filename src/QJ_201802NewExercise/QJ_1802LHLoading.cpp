@@ -3,7 +3,6 @@
 #include "QJ_201802NewExercise/PaperData.h"
 #include "QJ_201802NewExercise/QJ_1802LHSceneLayer.h"
 #include "app/AppSession.h"
-#include "interface/QJInterface.h"
 
 namespace zorbi {
 
@@ -23,15 +22,15 @@ QJ_1802LHLoading::QJ_1802LHLoading() {
 }
 
 void QJ_1802LHLoading::getInfo() {
-    const float r = fitFactor();
+    const float fit = fitFactor();
     readyLabel_ =
-        add(Label::create("Are you ready?", {paper::kFont, 100, kOrange}), {.at = percent(50, 65), .scale = r});
-    countdownIcon_ = add(Sprite::orEmpty(paper::fixedFile("icon_daojishi.png")), {.at = percent(50, 50), .scale = r});
+        add(Label::create("Are you ready?", {paper::kFont, 100, kOrange}), {.at = percent(50, 65), .scale = fit});
+    countdownIcon_ = add(Sprite::orEmpty(paper::fixedFile("icon_daojishi.png")), {.at = percent(50, 50), .scale = fit});
     loadingLabel_ = add(Label::create("loading...0%", {paper::kFont, 55, {167, 167, 167}}),
-                        {.at = percent(50, 40) - Vec2{0, 20}, .scale = r});
+                        {.at = percent(50, 40) - Vec2{0, 20}, .scale = fit});
 
     floorSprite_ = add(Sprite::orEmpty(paper::fixedFile("loadFloor.png")),
-                       {.at = percent(50, 55), .scale = 1.6F * r, .opacity = 0});
+                       {.at = percent(50, 55), .scale = 1.6F * fit, .opacity = 0});
     floorSprite_->setCascadeOpacity(true);
     paperTimeLabel_ = floorSprite_->add(Label::create("共00:00", {paper::kSystemFont, 60, {144, 144, 144}}),
                                         {.at = paper::pointOf(*floorSprite_, {50, 70})});
@@ -55,8 +54,7 @@ void QJ_1802LHLoading::update() {
     } else if (!session.getNet()) {
         stopTimers();
         audio::stopEffects();
-        QJInterface::showHttpPostFailedAlertView("由于网络故障，题目下载失败，请检查网络后重新进入", "好");
-        QJInterface::clickBackToAppController();
+        leaveForLostNetwork();
     }
 }
 

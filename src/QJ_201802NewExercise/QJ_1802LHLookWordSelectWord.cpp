@@ -5,6 +5,7 @@
 #include "QJ_201802NewExercise/PaperData.h"
 #include "QJ_201802NewExercise/WordBoard.h"
 #include "app/PersonalApi.h"
+#include "shared/Shuffle.h"
 
 namespace zorbi {
 
@@ -37,7 +38,7 @@ TestItem::Common QJ_1802LHLookWordSelectWord::getInfo(const ValueMap& keys) {
 
 void QJ_1802LHLookWordSelectWord::initSpr() {
     questionLabel_ = add(
-        paper::sentenceLabel(questionText_, 0.95F * paper::fitWidth(), {paper::kFont, 60, {96, 96, 96}, Align::Centre}),
+        paper::sentenceLabel(questionText_, 0.95F * paper::fitWidth(), {paper::kFont, 60, kTextGrey, Align::Centre}),
         {.at = percent(50, 71)});
     addBoards();
     for (Node* above : std::initializer_list<Node*>{frame().hand, frame().rightMark, frame().wrongMark}) {
@@ -47,8 +48,7 @@ void QJ_1802LHLookWordSelectWord::initSpr() {
 
 void QJ_1802LHLookWordSelectWord::addBoards() {
     auto slots = kSlots.at(optionTexts_.size());
-    shuffleList(slots);
-    shuffleList(slots);
+    shuffleTwice(slots);
 
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const bool right = optionTexts_[i] == rightText_;

@@ -91,8 +91,9 @@ void TestItem::tintCheckBar(bool answered) {
 }
 
 void TestItem::pulseReplayButton() {
-    const float r = fitFactor();
-    frame().replayItem->run(act::forever(act::sequence(act::scaleTo(0.2F, 1.02F * r), act::scaleTo(0.2F, 0.98F * r))));
+    const float fit = fitFactor();
+    frame().replayItem->run(
+        act::forever(act::sequence(act::scaleTo(0.2F, 1.02F * fit), act::scaleTo(0.2F, 0.98F * fit))));
 }
 
 void TestItem::addPicture(const std::string& path, const ErrorSite& site) {

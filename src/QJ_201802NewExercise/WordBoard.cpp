@@ -12,7 +12,7 @@ WordBoard::WordBoard(const std::string& text) {
     setScale(2);
     highlight_ = add(Sprite::require(isShort ? res::kWordBoardYellow : res::kSentenceBoardYellow),
                      {.at = centre(), .visible = false});
-    add(Label::create(PersonalApi::labelWrap(text, 28), {paper::kFont, 60, {96, 96, 96}, Align::Centre}),
+    add(Label::create(PersonalApi::labelWrap(text, 28), {paper::kFont, 60, kTextGrey, Align::Centre}),
         {.at = centre(), .scale = 0.5F});
 }
 

@@ -35,4 +35,9 @@ void showErrorAndLeave(const ErrorSite& site, std::string_view message) {
     showErrorAndLeave();
 }
 
+void leaveForLostNetwork() {
+    QJInterface::showHttpPostFailedAlertView("由于网络故障，题目下载失败，请检查网络后重新进入", "好");
+    QJInterface::clickBackToAppController();
+}
+
 }  // namespace zorbi

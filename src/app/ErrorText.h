@@ -12,10 +12,15 @@
 namespace zorbi {
 
 /// Where a failure is reported from: `{"QJSC_Lead.cpp", "init"}`. The line is the one that this is written on.
-struct ErrorSite {
+class ErrorSite {
+    /// Keeps callers from passing a line number, which would go stale.
+    struct NoFurtherArguments {};
+
+public:
     // std::source_location would do, but clang 14 cannot read the one that comes with g++ 12.
-    ErrorSite(std::string_view fileName, std::string_view functionName, int lineNumber = __builtin_LINE())
-        : file(fileName), function(functionName), line(lineNumber) {}
+    ErrorSite(std::string_view fileName, std::string_view functionName, NoFurtherArguments /*unused*/ = {},
+              int callersLine = __builtin_LINE())
+        : file(fileName), function(functionName), line(callersLine) {}
 
     std::string file;
     std::string function;
@@ -28,6 +33,8 @@ void setErrorText(const ErrorSite& site, std::string_view message);
 /// Shows the session's error text in a box titled "Error", stops all audio and goes back to the host.
 void showErrorAndLeave();
 void showErrorAndLeave(const ErrorSite& site, std::string_view message);
+/// Tells the child that the lesson could not be downloaded, and goes back to the host.
+void leaveForLostNetwork();
 
 /// A failure that knows its own place and message. Throw it from any depth of a guarded set-up.
 class SetupError : public std::runtime_error {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr auto kNone = std::u32string::npos;
 constexpr std::u32string_view kBlanks = U" \t\n\v\f\r";
-constexpr Color kReadGrey{96, 96, 96};
 
 struct WordInText {
     std::size_t start;
@@ -106,7 +105,7 @@ void PersonalApi::recordItemWordColor(Label* label) {
 
     const std::vector<WordInText> words = splitWords(utf8::decode(label->text()));
     if (words.size() != details.words.size()) return;
-    colourLetters(*label, 0, label->letterCount(), kReadGrey);
+    colourLetters(*label, 0, label->letterCount(), kTextGrey);
     for (std::size_t i = 0; i < words.size(); ++i) {
         const SpeechDetails::Word& judged = details.words[i];
         if (judged.type == SpeechDetails::Word::kMisread && words[i].letters.find(utf8::decode(judged.text)) != kNone) {

@@ -15,4 +15,16 @@ inline void pulseHalo(Node& light, float small = 0.8F, float large = 0.9F, float
                                          act::together(act::scaleTo(halfPeriod, small), act::fadeOut(halfPeriod)))));
 }
 
+/// Whatever the light was doing or waiting for stops, and it fades away.
+inline void fadeHalo(Node& light, float seconds) {
+    light.stopActions();
+    light.run(act::sequence(act::fadeOut(seconds), act::hide()));
+}
+
+/// The same at once.
+inline void putOutHalo(Node& light) {
+    light.stopActions();
+    light.setVisible(false);
+}
+
 }  // namespace zorbi

@@ -25,6 +25,12 @@ Ref<LightWrongSprite> LightWrongSprite::create() {
     return sign ? make<LightWrongSprite>(sign->frame()) : nullptr;
 }
 
+Ref<LightWrongSprite> LightWrongSprite::addTo(Node& page, Vec2 position, float fit) {
+    Ref<LightWrongSprite> sign = create();
+    if (sign) page.add(sign, {.at = position, .scale = 2 * fit, .z = 10, .visible = false});
+    return sign;
+}
+
 LightWrongSprite::LightWrongSprite(SpriteFrame sign) : Sprite(std::move(sign)) {
     setName("hintSign");
     eyes_ = add(Sprite::orEmpty(kEyes), {.at = Vec2{110, 284}, .scale = 0.5F, .z = 1});

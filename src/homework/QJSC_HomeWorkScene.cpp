@@ -11,6 +11,7 @@
 #include "homework/SpeechPassRule.h"
 #include "interface/QJInterface.h"
 #include "result/QJAccountLayer.h"
+#include "shared/FileNames.h"
 
 namespace zorbi {
 namespace {
@@ -21,7 +22,6 @@ constexpr const char* kCloseOverlayName = "closeLayer";
 constexpr const char* kResumeOverlayName = "colorBL";
 
 constexpr int kModelWithoutResume = 1;
-constexpr Color kPaper{248, 248, 248};
 constexpr Vec2 kSongGravity{0, -1000};
 
 constexpr int kPageTag = 1;
@@ -32,7 +32,7 @@ constexpr int kResultZ = 1000;
 constexpr int kResumeOverlayZ = 10000;
 
 HomeWorkList readList() {
-    const ValueMap root = files::readPropertyList(PersonalApi::getGamePath("HomeWorkList.plist"));
+    const ValueMap root = files::readPropertyList(PersonalApi::getGamePath(res::kHomeWorkList));
     if (!valueOrNull(root, "data").isList()) throw SetupError({kSourceFile, "createScene"}, "key-data not found!");
 
     HomeWorkList list;
@@ -58,7 +58,7 @@ Ref<Scene> QJSC_HomeWorkScene::createScene() {
     const auto build = [&scene] {
         HomeWorkList list = readList();
         scene = list.hasSong() ? Scene::createWithPhysics(kSongGravity) : Scene::create();
-        scene->add(ColorLayer::create(kPaper), {.z = -1});
+        scene->add(ColorLayer::create(kOffWhite), {.z = -1});
         scene->add(make<QJSC_HomeWorkScene>(std::move(list)), {.name = ScoreDisplay::kNodeName});
     };
     return runGuarded({kSourceFile, "createScene"}, build) ? scene : nullptr;

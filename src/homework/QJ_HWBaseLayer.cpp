@@ -5,34 +5,18 @@
 
 #include "app/AppSession.h"
 #include "app/PersonalApi.h"
+#include "homework/QuestionPicture.h"
 #include "homework/RunControl.h"
 #include "interface/QJInterface.h"
+#include "shared/LabelFit.h"
+#include "shared/RecordingControls.h"
 
 namespace zorbi {
 namespace {
 
-constexpr int kEndRecordZ = 10000;
 constexpr float kLargestPictureScale = 2;
 /// The top board's picture ends in a shadow, which the question's picture runs under.
 constexpr float kTopBoardShadow = 14;
-constexpr double kScaleStep = 0.01;
-
-/// The largest scale, in steps from the one that surely fits, at which the label is no taller than `height` while it
-/// wraps at `width` on screen. The label keeps the wrapping of the last step tried.
-float shrinkInto(Label& label, float width, float height) {
-    logDebug("高度超限制");
-    // Two steps at least, so that an endless text neither vanishes nor turns upside down.
-    float scale = std::max(height / std::max(label.height(), 1.0F), static_cast<float>(2 * kScaleStep));
-    logDebug("ddd---{:f}", scale);
-    while (scale < 1) {
-        label.setWrapWidth(width / scale);
-        if (label.height() * scale > height) break;
-        scale = static_cast<float>(scale + kScaleStep);
-    }
-    scale = static_cast<float>(scale - kScaleStep);
-    logDebug("ddd2---{:f}", scale);
-    return scale;
-}
 
 void stopAnswersTo(const Node& page) {
     const auto clear = [&page](LiveSlot& slot) {
@@ -54,10 +38,7 @@ void QJ_HWBaseLayer::setUp(const ValueMap& question, float delay) {
     AppSession::get().endByTouch = false;
     if (const Scene* scene = Director::get().runningScene()) homeworkLayer_ = scene->child(ScoreDisplay::kNodeName);
 
-    const auto menu = add(Menu::create(), {.z = kEndRecordZ});
-    menu->setSwallows(false);
-    endRecordButton_ =
-        menu->add(MenuItem::create(nullptr, nullptr, [this] { manMadeEndRecordCallBack(); }), {.name = "endRecord"});
+    endRecordButton_ = addEndRecordButton(*this, [this] { manMadeEndRecordCallBack(); });
     listenToTouches({.began = [this](const Touch& touch) {
         onTouch(toLocal(touch.location));
         return false;
@@ -92,6 +73,12 @@ void QJ_HWBaseLayer::showStar(Vec2 position, bool turnNextYellow) {
 
 void QJ_HWBaseLayer::finishedQuestion() {
     if (RunControl* owner = control()) owner->finishedQuestionCallBack(wrongTries_);
+}
+
+void QJ_HWBaseLayer::finishWithStar(Vec2 starPosition) {
+    addWrongTries(0);
+    finishedQuestion();
+    showStar(starPosition, true);
 }
 
 void QJ_HWBaseLayer::nextBoardChange() {
@@ -132,9 +119,7 @@ int QJ_HWBaseLayer::getSelectedHead() const {
 }
 
 void QJ_HWBaseLayer::manMadeEndRecordCallBack() {
-    if (!std::exchange(AppSession::get().endByTouch, false)) return;
-    logDebug("手动结束录音");
-    QJInterface::touchToEndRecrod();
+    if (endRecordingByTap()) logDebug("手动结束录音");
 }
 
 void QJ_HWBaseLayer::placeEndRecordButton(const Node& board) {
@@ -147,6 +132,16 @@ void QJ_HWBaseLayer::fitChildren(Node& parent) const {
     for (const Ref<Node>& node : parent.children()) {
         if (node.get() != endRecordButton_->parent()) node->setScale(node->scaleX() * fit, node->scaleY() * fit);
     }
+}
+
+Ref<Sprite> QJ_HWBaseLayer::addQuestionPicture(const std::string& path, int z) {
+    return add(Sprite::require(path), {.at = percent(kQuestionPicturePlace), .scale = 2, .z = z, .name = "picture"});
+}
+
+Ref<Sprite> QJ_HWBaseLayer::hangPicture(Node& parent, const Ref<Sprite>& picture, int z) const {
+    parent.add(picture, {.at = percent(kQuestionPicturePlace), .scale = 2 * fitFactor(), .z = z, .name = "picture"});
+    fitCurImage(*picture);
+    return picture;
 }
 
 void QJ_HWBaseLayer::fitCurImage(Node& picture) const {

@@ -34,6 +34,8 @@ public:
     void addWrongTries(int tries) { wrongTries_.push_back(tries); }
     /// Files the question's record; only the first call counts.
     void finishedQuestion();
+    /// Ends a question that counts no wrong tries: its record, its star and a yellow Next.
+    void finishWithStar(Vec2 starPosition);
     /// Allows going on, turns Next yellow and ends the session's busy recording.
     void nextBoardChange();
     void setJudgeDeduction(int deduction);
@@ -50,6 +52,10 @@ public:
 
     // Layout.
 
+    /// Throws when the picture cannot be loaded. After `fitChildren`, `fitCurImage` gives it its final place.
+    Ref<Sprite> addQuestionPicture(const std::string& path, int z = 1);
+    /// Adds the large picture to a part of the page that has been fitted already, in its final place.
+    Ref<Sprite> hangPicture(Node& parent, const Ref<Sprite>& picture, int z) const;
     /// Scales a picture to the screen's width, by 2 at most, and hangs it under the top board.
     void fitCurImage(Node& picture) const;
     /// Multiplies the scale of each child of `parent` by the fit factor. The end-recording button stays as it is, and

@@ -1,6 +1,7 @@
 #include "homework/ResumeOverlay.h"
 
 #include "shared/FileNames.h"
+#include "shared/TextTable.h"
 
 namespace zorbi {
 namespace {
@@ -17,20 +18,18 @@ Ref<Label> label(std::string text, float size, Color color) {
 ResumeOverlay::ResumeOverlay(int itemNumber, std::function<void()> onContinue, std::function<void()> onRestart)
     : ColorLayer(kBlack.withAlpha(200)) {
     swallowTouches();
-    const ValueMap table = files::readPropertyList(res::kTextTable);
-    const auto text = [&table](const char* key) { return valueOrNull(table, key).asString(); };
 
     const auto board = add(Sprite::orEmpty("gamePublic/image/continue.png"),
                            {.at = percent(50, 55), .scale = fitFactor(), .name = "cboard"});
     const auto onBoard = [size = board->size()](float x, float y) { return Vec2{size.width * x, size.height * y}; };
-    board->add(label(text("iscontinue"), 55, kBlack), {.at = onBoard(0.5F, 0.77F)});
-    board->add(label(text("lasttime") + std::to_string(itemNumber) + text("lasttime2"), 44, kOrange),
+    board->add(label(tableText("iscontinue"), 55, kBlack), {.at = onBoard(0.5F, 0.77F)});
+    board->add(label(tableText("lasttime") + std::to_string(itemNumber) + tableText("lasttime2"), 44, kOrange),
                {.at = board->centre(), .name = "label4"});
 
     const auto menu = board->add(Menu::create());
     const auto addChoice = [&](const char* key, Color color, float x, std::function<void()> chosen) {
         // A button without a text would have no size, and could not be tapped.
-        const std::string title = text(key).empty() ? key : text(key);
+        const std::string title = tableText(key).empty() ? key : tableText(key);
         menu->add(MenuItem::withLabel(label(title, 44, color), std::move(chosen)),
                   {.at = onBoard(x, 0.13F), .name = key});
     };

@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-// Pages
-#include "homework/pages/QJSC_LeadLayer.h"
-#include "homework/pages/QJSC_ListeningLayer.h"
-
-// Choice
 #include "homework/choice/QJSC_ListenLookActionSelectPic.h"
 #include "homework/choice/QJSC_ListenLookFill.h"
 #include "homework/choice/QJSC_ListenSelectPicture.h"
@@ -17,38 +12,26 @@
 #include "homework/choice/QJSC_LookWordFill.h"
 #include "homework/choice/QJSC_LookWordSelectPicture.h"
 #include "homework/choice/QJSC_LookWordSelectWord.h"
-#include "homework/pages/QJSC_LookAndListen.h"
-
-// Read aloud
-#include "homework/readaloud/QJSC_ListenSelectPictureAndRecord.h"
-#include "homework/readaloud/QJSC_LookSelectWordAndRead.h"
-#include "homework/readaloud/QJSC_PhonicSentence.h"
-#include "homework/readaloud/QJSC_PhonicsWord.h"
-#include "homework/readaloud/QJSC_ReadSentence.h"
-
-// Dialogue
 #include "homework/dialogue/QJSC_DuologueAndRead.h"
 #include "homework/dialogue/QJSC_PicDuologue.h"
 #include "homework/dialogue/QJSC_PicSpeak.h"
 #include "homework/dialogue/QJSC_PicWordDuologue.h"
 #include "homework/dialogue/QJSC_PicWordSpeak.h"
 #include "homework/dialogue/QJSC_RepeatLayer.h"
-
-// Role-play
+#include "homework/letters/WriteLettersFather.h"
+#include "homework/pages/QJSC_LeadLayer.h"
+#include "homework/pages/QJSC_ListeningLayer.h"
+#include "homework/pages/QJSC_LookAndListen.h"
+#include "homework/pages/QJSC_VideoLayer.h"
+#include "homework/readaloud/QJSC_ListenSelectPictureAndRecord.h"
+#include "homework/readaloud/QJSC_LookSelectWordAndRead.h"
+#include "homework/readaloud/QJSC_PhonicSentence.h"
+#include "homework/readaloud/QJSC_PhonicsWord.h"
+#include "homework/readaloud/QJSC_ReadSentence.h"
 #include "homework/roleplay/QJSC_SelectRole.h"
-
-// Spelling
+#include "homework/song/songs.h"
 #include "homework/spelling/QJSC_SpellSentence.h"
 #include "homework/spelling/QJSC_SpellWord.h"
-
-// Song
-#include "homework/song/songs.h"
-
-// Video
-#include "homework/pages/QJSC_VideoLayer.h"
-
-// Letters
-#include "homework/letters/WriteLettersFather.h"
 
 namespace zorbi {
 namespace {
@@ -67,9 +50,12 @@ Ref<QJ_HWBaseLayer> letterPage(const ValueMap& question, float delay) {
 }
 
 const std::vector<PageKind> kPageKinds = {
-    // Pages
+    // To watch and listen to
     {style::kLead, page<QJSC_LeadLayer>, ItsOwnCount},
     {"Listening", page<QJSC_ListeningLayer>, One},
+    {"LookAndListen", page<QJSC_LookAndListen>, One},
+    {style::kSong, page<FunSongs>, One},
+    {"Video", page<QJSC_VideoLayer>, One},
 
     // Choice
     {"ListenSelectPicture", page<QJSC_ListenSelectPicture>, One},
@@ -81,7 +67,6 @@ const std::vector<PageKind> kPageKinds = {
     {"LookWordSelectPicture", page<QJSC_LookWordSelectPicture>, One},
     {"LookWordSelectWord", page<QJSC_LookWordSelectWord>, One},
     {"ListenLookActionSelect", page<QJSC_ListenLookActionSelectPic>, One},
-    {"LookAndListen", page<QJSC_LookAndListen>, One},
 
     // Read aloud
     {"ReadSentence", page<QJSC_ReadSentence>, One},
@@ -107,16 +92,9 @@ const std::vector<PageKind> kPageKinds = {
     {"SpellSentence", page<QJSC_SpellSentence>, One},
     {"SpellWord", page<QJSC_SpellWord>, One},
 
-    // Song
-    {style::kSong, page<FunSongs>, One},
-
-    // Video
-    {"Video", page<QJSC_VideoLayer>, One},
-
-    // Letters
+    // Letter tracing
     {"ShowLetterOrder", letterPage<true>, ItsOwnCount},
     {"WriteLetterOrder", letterPage<false>, ItsOwnCount},
-
 };
 
 }  // namespace

@@ -84,7 +84,7 @@ void JNItools::callJavaStaticIntegerMathod_uploadData(const HomeWorkResultMap& r
     callStatic(kRecordManager, "uploadMivraData", homeworkJson(result, paperId, coins, stars));
 }
 
-void JNItools::callUploadingGrade(const std::string& paperId, int seconds, const std::string& grades) {
+void JNItools::callUploadingGrade(const std::string& paperId, int seconds, const GradeUpload& grades) {
     callStatic(kGameActivity, "callUploadingGrade", paperId, seconds, grades);
 }
 

@@ -53,7 +53,7 @@ public:
     // Results, sharing and video.
     static void callJavaStaticIntegerMathod_uploadData(const HomeWorkResultMap& result, const std::string& paperId,
                                                        int coins, int stars);
-    static void callUploadingGrade(const std::string& paperId, int seconds, const std::string& grades);
+    static void callUploadingGrade(const std::string& paperId, int seconds, const GradeUpload& grades);
     static void call_GameActivity_updateQRCode();
     static void callJavaMathod_xiulianShare(const std::string& path);
     static void callJavaStaticPlayVideo(const std::string& location, const std::string& title);

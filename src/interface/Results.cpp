@@ -44,7 +44,7 @@ std::string homeworkJson(const HomeWorkResultMap& result, const std::string& pap
     return json.GetString();
 }
 
-std::string gradesJson(const std::vector<TopicResult>& results) {
+GradeUpload gradesJson(const std::vector<TopicResult>& results) {
     rapidjson::StringBuffer json;
     Writer writer(json);
     writer.StartArray();

@@ -30,8 +30,11 @@ struct TopicResult {
     bool operator==(const TopicResult&) const = default;
 };
 
+/// The grades of a test paper as the host takes them: a JSON array with an object for each item.
+using GradeUpload = std::string;
+
 // Both are always valid JSON: a byte that is no UTF-8 becomes U+FFFD.
 std::string homeworkJson(const HomeWorkResultMap& result, const std::string& paperId, int coins, int stars);
-std::string gradesJson(const std::vector<TopicResult>& results);
+GradeUpload gradesJson(const std::vector<TopicResult>& results);
 
 }  // namespace zorbi

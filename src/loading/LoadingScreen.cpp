@@ -6,6 +6,7 @@
 #include "homework/QJSC_HomeWorkScene.h"
 #include "interface/QJInterface.h"
 #include "loading/LessonResources.h"
+#include "shared/FileNames.h"
 
 namespace zorbi {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 constexpr const char* kPollTimer = "listeningDownLoad";
 constexpr float kStepTime = 0.03F;
 constexpr float kReadyGoTime = 1.5F;
-constexpr Color kBackground{248, 248, 248};
 
 }  // namespace
 
@@ -24,7 +24,7 @@ LoadingScreen::LoadingScreen(const Settings& settings) : settings_(settings) {
     seedRandomFromMilliseconds();
     AppSession::get().setZipProgress(0);
 
-    add(ColorLayer::create(kBackground), {.z = -1});
+    add(ColorLayer::create(kOffWhite), {.z = -1});
     board_ = add(make<TileBoard>([this](Tile& tile) { tileTapped(tile); }), {.z = 5});
 }
 
@@ -71,14 +71,9 @@ void LoadingScreen::listeningDownLoad() {
     if (ready) {
         loadResource();
     } else if (!session.getNet()) {
+        stopTimer(kPollTimer);
         leaveForLostNetwork();
     }
-}
-
-void LoadingScreen::leaveForLostNetwork() {
-    stopTimer(kPollTimer);
-    QJInterface::showHttpPostFailedAlertView("由于网络故障，题目下载失败，请检查网络后重新进入", "好");
-    QJInterface::clickBackToAppController();
 }
 
 void LoadingScreen::loadResource() {
@@ -87,8 +82,7 @@ void LoadingScreen::loadResource() {
     statusLabel_->setText(status_);
 
     const auto readLesson = [this] {
-        const auto lesson =
-            LessonResources::of(files::readPropertyList(PersonalApi::getGamePath("HomeWorkList.plist")));
+        const auto lesson = LessonResources::of(files::readPropertyList(PersonalApi::getGamePath(res::kHomeWorkList)));
         for (const std::string& sound : lesson.sounds) audio::preloadEffect(sound);
         numberOfSprites_ = static_cast<int>(lesson.spriteNames.size());
     };

@@ -44,7 +44,6 @@ protected:
 private:
     void onEnterFinished() override;
     void listeningDownLoad();
-    void leaveForLostNetwork();
     void loadResource();
     void loadingCallBack();
     static void turnToHelloScene();

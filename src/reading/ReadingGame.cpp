@@ -10,7 +10,7 @@ ReadingGame::ReadingGame(int code, std::string_view gameFolder) : code_(code), d
     audio::stopMusic();
     seedRandomFromMilliseconds();
 
-    add(ColorLayer::create({248, 248, 248}));
+    add(ColorLayer::create(kOffWhite));
     content_ = add(Layer::create(), {.at = percent(50, 50), .anchor = anchor::centre});
     content_->setPlacedByCorner(false);
     content_->setSize({kLandscapeDesign.width * fit(), kLandscapeDesign.height});
@@ -54,7 +54,7 @@ void ReadingGame::end(Outcome outcome) {
 }
 
 Ref<Label> ReadingGame::makeLabel(std::string text, float size) {
-    return Label::create(std::move(text), {.font = res::kRoundedFont, .size = size, .color = {96, 96, 96}});
+    return Label::create(std::move(text), {.font = res::kRoundedFont, .size = size, .color = kTextGrey});
 }
 
 void ReadingGame::ttfToFit(Label& label, float maxWidth) {

@@ -5,6 +5,8 @@
 #include "interface/QJInterface.h"
 #include "reading/Draws.h"
 #include "shared/Clips.h"
+#include "shared/LessonText.h"
+#include "shared/RecordingControls.h"
 
 namespace zorbi {
 namespace {
@@ -26,8 +28,6 @@ constexpr float kDragThreshold = 150;
 constexpr int kTouchableOpacity = 200;
 
 constexpr float kRecordingLimit = 6;
-constexpr float kWordRingTime = 18;
-constexpr float kSentenceRingTime = 38;
 /// Runs while going back is refused.
 constexpr auto kBackLockTimer = "backLock";
 
@@ -103,12 +103,10 @@ void selectAndSpeak::initSpr() {
                 {.at = percent(91, 62), .scale = fit(), .name = "face", .opacity = 0});
     addBackButton();
 
-    // A menu of its own, so that it hears taps while the game's touch is closed.
-    const auto endMenu = add(Menu::create(), {.z = 10000});
-    endMenu->setSwallows(false);
-    const auto endButton = MenuItem::create(nullptr, nullptr, [this] { manMadeEndRecordCallBack(); });
+    const auto endButton = addEndRecordButton(*this, [this] { manMadeEndRecordCallBack(); });
+    endButton->setPosition(right);
     endButton->setSize(microphone_->size());
-    endMenu->add(endButton, {.at = right, .scale = microphone_->scale(), .name = "endRecording"});
+    endButton->setScale(microphone_->scale());
 }
 
 void selectAndSpeak::addProgressBar() {
@@ -155,7 +153,7 @@ void selectAndSpeak::setLAndRight() {
     }
 }
 
-void selectAndSpeak::showQuestion() { QJInterface::sbc_InitRecordValue(isSingleWord(), itemText()); }
+void selectAndSpeak::showQuestion() { QJInterface::sbc_InitRecordValue(isSingleWord(itemText()), itemText()); }
 
 void selectAndSpeak::imageShow() {
     const float full = boxScale();
@@ -240,7 +238,7 @@ void selectAndSpeak::showMic() {
 void selectAndSpeak::startRecording() {
     closeTouch();
     awaitsScore_ = true;
-    const float ringTime = isSingleWord() ? kWordRingTime : kSentenceRingTime;
+    const float ringTime = ringTimeFor(itemText());
     microphone_->startRing(ringTime);
     // The ring far outlasts a recording. A host that is still silent by then must not keep the child in the game.
     startTimer(kBackLockTimer, ringTime, [this] { stopTimer(kBackLockTimer); });
@@ -251,9 +249,7 @@ void selectAndSpeak::startRecording() {
     QJInterface::sbc_setMaxRecordTime(kRecordingLimit);
 }
 
-void selectAndSpeak::manMadeEndRecordCallBack() {
-    if (std::exchange(AppSession::get().endByTouch, false)) QJInterface::touchToEndRecrod();
-}
+void selectAndSpeak::manMadeEndRecordCallBack() { endRecordingByTap(); }
 
 void selectAndSpeak::maciIpadChangePlay() {
     logDebug("------------录音完成");

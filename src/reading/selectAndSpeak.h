@@ -18,7 +18,7 @@ public:
     static Ref<Scene> createScene() { return sceneOf<selectAndSpeak>(); }
     /// Null when there are fewer than two items or the first picture is missing.
     static Ref<selectAndSpeak> create();
-    static selectAndSpeak* _shareSelectAndSpeak() { return getInstence(); }  // NOLINT(bugprone-reserved-identifier)
+    static selectAndSpeak* _shareSelectAndSpeak() { return getInstence(); }
 
     selectAndSpeak();
     bool init();
@@ -68,7 +68,6 @@ private:
 
     std::string itemText() const { return reading::wordOf(items_[current_]); }
     std::string itemAudio() const { return data().audioOf(items_[current_]); }
-    bool isSingleWord() const { return itemText().find(' ') == std::string::npos; }
     float boxScale() const { return 1.4F * fit(); }
     /// The middle of the free space left of the box.
     float sideX() const { return (width() - box_->width() * boxScale()) / 4; }

@@ -1,24 +1,19 @@
 #include "reading/sorry.h"
 
 #include "interface/QJInterface.h"
-#include "shared/FileNames.h"
+#include "shared/TextTable.h"
 
 namespace zorbi {
 namespace {
 
 constexpr int kCode = 1;
 
-std::string hintText() {
-    const ValueMap texts = files::readPropertyList(res::kTextTable);
-    const Value& hint = valueOrNull(texts, "hint");
-    return hint.isString() ? hint.asString() : "";
-}
-
 }  // namespace
 
 sorry::sorry() {
     add(ColorLayer::create({234, 234, 234}));
-    add(Label::create(hintText(), {.font = "Arial", .size = 80, .color = {146, 146, 146}, .align = Align::Centre}),
+    add(Label::create(tableText("hint"),
+                      {.font = "Arial", .size = 80, .color = {146, 146, 146}, .align = Align::Centre}),
         {.at = percent(50, 50), .name = "notice"});
     addBackButton(Sprite::orEmpty("res/turnOverTheCard/back1.png"), Sprite::orEmpty("res/turnOverTheCard/back2.png"),
                   98);

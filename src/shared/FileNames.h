@@ -4,11 +4,13 @@
 
 namespace zorbi::res {
 
-inline constexpr const char* kTextTable = "gamePublic/ch_utf8.xml";
+/// In the lesson's folder.
+inline constexpr const char* kHomeWorkList = "HomeWorkList.plist";
 
 inline constexpr const char* kSystemFont = "Helvetica";
 inline constexpr const char* kHelveticaFont = "fonts/Helvetica.dfont";
 inline constexpr const char* kRoundedFont = "fonts/Arial Rounded Bold.ttf";
+inline constexpr const char* kMarkerFont = "Marker Felt.ttf";
 
 inline constexpr const char* kRightSound = "gamePublic/audio/right.mp3";
 inline constexpr const char* kWrongSound = "gamePublic/audio/wrong.mp3";
@@ -16,6 +18,8 @@ inline constexpr const char* kWrongSound = "gamePublic/audio/wrong.mp3";
 inline constexpr const char* kHalo = "gamePublic/image/circleLight.png";
 inline constexpr const char* kDefaultHead = "gamePublic/image/defaultHead.png";
 inline constexpr const char* kRoundMask = "res/QJ_201802NewExercise/standby.png";
+inline constexpr const char* kTick = "res/QJ_201802NewExercise/dui.png";
+inline constexpr const char* kCross = "res/QJ_201802NewExercise/cuo.png";
 
 inline constexpr const char* kPictureBoard = "gamePublic/image/selectBoard.png";
 inline constexpr const char* kPictureBoardYellow = "gamePublic/image/selectYellow.png";

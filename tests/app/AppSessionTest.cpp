@@ -114,7 +114,9 @@ struct Page : Node, LiveInstance<Page> {
 };
 
 Ref<Page> makePage(const std::function<bool()>& build = [] { return true; }) {
-    return makeGuarded<Page>({"Page.cpp", "init", 7}, build);
+    ErrorSite site{"Page.cpp", "init"};
+    site.line = 7;
+    return makeGuarded<Page>(site, build);
 }
 
 TEST_F(Session, AFailedSetUpGivesNoPageAndAnErrorTextWithItsTrueLine) {

@@ -41,7 +41,7 @@ TEST_F(DragAndSpeak, PlaysEveryItemOnceAndFillsTheBar) {
     openItems();
     EXPECT_EQ(host.count("sendMSG_SBC_initEngine"), 1);
     EXPECT_EQ(host.count("sendMSG_isOpenMicrophone"), 1);
-    EXPECT_NEAR(waitToHear("/cat.mp3"), 2.3, kSlack);
+    EXPECT_NEAR(timeUntilPlayed("/cat.mp3"), 2.3, kSlack);
     EXPECT_NEAR(waitForTheWords(), 1.3 + 0.27, kSlack);
     startRecording();
     EXPECT_EQ(host.last("setRecordMaxTime").argument<float>(), 6);
@@ -126,10 +126,10 @@ TEST_F(DragAndSpeak, EveryScoreGetsItsVerdictAndMovesOn) {
         openItems();
         host.takes = {take};
         startRecording();
-        waitToHear(voice);
+        timeUntilPlayed(voice);
         EXPECT_EQ(child.waitFor(face.empty() ? "face" : face).opacity(), face.empty() ? 0 : 255);
         EXPECT_FALSE(session.recordingBusy);
-        EXPECT_NEAR(waitToHear("SG_kaFeiZou.mp3"), 1.1 + 0.7, kSlack);
+        EXPECT_NEAR(timeUntilPlayed("SG_kaFeiZou.mp3"), 1.1 + 0.7, kSlack);
         waitForTheWords();
         EXPECT_EQ(textOf("caption"), "a dog");
     }
@@ -153,7 +153,7 @@ TEST_F(DragAndSpeak, ARecordingEndsByATapAfterASecondAndRefusesBackUntilItIsJudg
     child.back();
     EXPECT_FALSE(host.isBack());
 
-    waitToHear("faceIn.mp3");
+    timeUntilPlayed("faceIn.mp3");
     child.back();
     EXPECT_THAT(outcomes(), ElementsAre(kLeft));
     EXPECT_EQ(host.recordingsStarted(), 1);
@@ -163,7 +163,7 @@ TEST_F(DragAndSpeak, AnAnswerThatIsRepeatedOrUnaskedSkipsNoItem) {
     openItems();
     Director::get().dispatch(QJInterface::noVoiceOvertimeCallBack);
     startRecording();
-    waitToHear("faceIn.mp3");
+    timeUntilPlayed("faceIn.mp3");
     Director::get().dispatch(QJInterface::playRecordVoiceCallBack);
     child.wait(1);
     Director::get().dispatch(QJInterface::noVoiceOvertimeCallBack);

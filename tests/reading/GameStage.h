@@ -54,10 +54,6 @@ public:
     }
 
     /// Seconds until a clip whose name ends like this is next started.
-    double waitToHear(const std::string& ending) {
-        const int before = timesPlayed(ending);
-        return child.waitUntil([&] { return timesPlayed(ending) > before; });
-    }
 
     double waitForHost() {
         return child.waitUntil([this] { return host.isBack(); });

@@ -22,7 +22,7 @@ public:
     static bool isFaceUp(const Node& node) { return node.opacity() == 0; }
 
     void waitForTheDeal() {
-        waitToHear("cardTurnBack.wav");
+        timeUntilPlayed("cardTurnBack.wav");
         child.wait(0.35);
     }
 
@@ -44,7 +44,7 @@ public:
 TEST_F(MemoryCards, AQuickChildClearsEachLevelOnceAndOnlyAfterItsLastPair) {
     for (int level = 1; level <= 3; ++level) {
         findPairs(level + 1);
-        EXPECT_NEAR(0.26 + waitToHear("allcardout.mp3"), 0.76 + 0.8 + 0.24 + 0.5, kSlack);
+        EXPECT_NEAR(0.26 + timeUntilPlayed("allcardout.mp3"), 0.76 + 0.8 + 0.24 + 0.5, kSlack);
     }
     EXPECT_NEAR(waitForHost(), 7 * 0.06 + 0.25, kSlack);
     child.wait(5);
@@ -58,7 +58,7 @@ TEST_F(MemoryCards, CardsArriveFaceUpAndCannotBeTurnedUntilTheyLieFaceDown) {
     child.wait(1);
     EXPECT_TRUE(isFaceUp(card(1, 1)));
     child.tap(card(1, 1));
-    EXPECT_NEAR(1 + waitToHear("cardTurnBack.wav"), 3 * 0.16 + 1.3, kSlack);
+    EXPECT_NEAR(1 + timeUntilPlayed("cardTurnBack.wav"), 3 * 0.16 + 1.3, kSlack);
     child.wait(0.2);
     EXPECT_FALSE(isFaceUp(card(1, 1)));
     child.tap(card(1, 1));
@@ -78,7 +78,7 @@ TEST_F(MemoryCards, AWrongPairTurnsBackWhileTheChildGoesOnAndAFoundOneStays) {
     EXPECT_FALSE(isFaceUp(card(2, 1)));
 
     turn(card(2, 1));
-    EXPECT_NEAR(0.26 + waitToHear("/" + card(2, 1).item().substr(0, 1) + ".mp3"), 0.76, kSlack);
+    EXPECT_NEAR(0.26 + timeUntilPlayed("/" + card(2, 1).item().substr(0, 1) + ".mp3"), 0.76, kSlack);
     child.wait(5);
     turn(card(2, 2));
     EXPECT_EQ(timesPlayed("clickcard.wav"), 4);

@@ -19,7 +19,7 @@ public:
     }
 
     void waitForTheWords() {
-        waitToHear("selectin.mp3");
+        timeUntilPlayed("selectin.mp3");
         child.wait(3);
     }
 
@@ -41,19 +41,19 @@ TEST_F(PictureQuiz, ReadsTheQuestionAndTheBoardsFromTheTopBeforeItTakesATap) {
     scratch.write(folderOf(gameId::kPictureQuiz) + "ask.mp3", "");
     openQuestions(1);
     const double start = child.now();
-    EXPECT_NEAR(waitToHear("/ask.mp3"), 1.1, kSlack);
-    waitToHear("selectin.mp3");
+    EXPECT_NEAR(timeUntilPlayed("/ask.mp3"), 1.1, kSlack);
+    timeUntilPlayed("selectin.mp3");
     child.wait(0.7);
-    EXPECT_NEAR(waitToHear(wordOn(1) + ".mp3"), 0.1, kSlack);
-    EXPECT_NEAR(waitToHear(wordOn(2) + ".mp3"), 0.85, kSlack);
-    EXPECT_NEAR(waitToHear(wordOn(3) + ".mp3"), 0.85, kSlack);
+    EXPECT_NEAR(timeUntilPlayed(wordOn(1) + ".mp3"), 0.1, kSlack);
+    EXPECT_NEAR(timeUntilPlayed(wordOn(2) + ".mp3"), 0.85, kSlack);
+    EXPECT_NEAR(timeUntilPlayed(wordOn(3) + ".mp3"), 0.85, kSlack);
     EXPECT_THAT((std::array{wordOn(1), wordOn(2), wordOn(3)}), testing::UnorderedElementsAre("cat", "dog", "pig"));
 
     child.tapUntil("dog", [this] { return child.sees("board2.png"); });
     EXPECT_NEAR(child.now() - start, 2 + 2.7 + 2 * 0.85, kSlack);
-    EXPECT_NEAR(waitToHear("/yes.mp3"), 0.9, kSlack);
+    EXPECT_NEAR(timeUntilPlayed("/yes.mp3"), 0.9, kSlack);
     EXPECT_TRUE(child.sees("right.png"));
-    EXPECT_NEAR(waitToHear("qout.mp3"), 1.5, kSlack);
+    EXPECT_NEAR(timeUntilPlayed("qout.mp3"), 1.5, kSlack);
 }
 
 TEST_F(PictureQuiz, AWrongBoardIsMarkedAndDeadUntilTheNextQuestion) {

@@ -31,8 +31,9 @@ void AppStage::finishDownload() {
     session.setFileIsExist();
 }
 
-void AppStage::writeLessonFile(const std::string& name, const std::string& bytes) {
-    scratch.write(PersonalApi::getGamePath(name), bytes);
+void AppStage::startTry() {
+    const int before = host.recordingsStarted();
+    child.tapUntil("microphone", [&] { return host.recordingsStarted() > before; });
 }
 
 void AppStage::writePropertyList(const std::string& name, const ValueMap& root) {

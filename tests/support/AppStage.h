@@ -20,8 +20,8 @@ public:
     /// Reports the download as complete and the lesson as present.
     void finishDownload();
 
-    /// Writes a file into the folder of the current lesson, in front of the pack's.
-    void writeLessonFile(const std::string& name, const std::string& bytes);
+    /// Taps the microphone until the host has begun a new recording.
+    void startTry();
     /// Writes a property list under a name that the search paths find, in front of the pack's.
     void writePropertyList(const std::string& name, const engine::ValueMap& root);
 
@@ -33,5 +33,15 @@ public:
     zorbi::AppSession& session = zorbi::AppSession::get();
     FakeHost host{child, scratch.path()};
 };
+
+/// Lesson data with one key changed or left out.
+inline engine::ValueMap with(engine::ValueMap map, const std::string& key, engine::Value value) {
+    map[key] = std::move(value);
+    return map;
+}
+inline engine::ValueMap without(engine::ValueMap map, const std::string& key) {
+    map.erase(key);
+    return map;
+}
 
 }  // namespace testing_support

@@ -90,7 +90,6 @@ public:
 
     /// Does something as the host, that many seconds from now.
     void later(Delay delay, std::function<void()> answer);
-    bool owesAnswers() const { return !pending_.empty(); }
     /// Also ends the recording under way, without an answer.
     void dropAnswers();
 

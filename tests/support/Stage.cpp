@@ -63,6 +63,15 @@ std::vector<std::string> Stage::played(Kind kind) const {
 std::vector<std::string> Stage::music() const { return played(Kind::PlayMusic); }
 std::vector<std::string> Stage::effects() const { return played(Kind::PlayEffect); }
 
+double Stage::timeUntilPlayed(const std::string& ending) {
+    const int before = timesPlayed(ending);
+    return child.waitUntil([&] { return timesPlayed(ending) > before; });
+}
+
+double Stage::timeUntilShown(const std::string& target) {
+    return child.waitUntil([&] { return child.sees(target); });
+}
+
 int Stage::timesPlayed(const std::string& ending) const {
     return static_cast<int>(std::ranges::count_if(sounds, [&](const Sound& sound) {
         return (sound.kind == Kind::PlayMusic || sound.kind == Kind::PlayEffect) && sound.name.ends_with(ending);

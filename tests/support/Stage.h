@@ -41,6 +41,9 @@ public:
     std::vector<std::string> effects() const;
     /// How often a clip whose name ends like this was started on either channel.
     int timesPlayed(const std::string& ending) const;
+    /// Waits until such a clip is started once more, and returns the seconds that it took.
+    double timeUntilPlayed(const std::string& ending);
+    double timeUntilShown(const std::string& target);
 
     TempFolder scratch;
     TempFolder writable;

@@ -29,6 +29,7 @@ private:
     template <class>
     friend class Weak;
 
+    // The handles call these by their full names, so that a derived class is free to use the same ones.
     void retain() const { ++count_; }
     void release() const;
     const std::shared_ptr<bool>& aliveFlag() const;
@@ -47,14 +48,14 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : object_(object) {
-        if (object_) object_->retain();
+        if (object_) object_->Object::retain();
     }
     Ref(const Ref& other) : Ref(other.object_) {}
     Ref(Ref&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
     template <class U>
     requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
     ~Ref() {
-        if (object_) object_->release();
+        if (object_) object_->Object::release();
     }
     Ref& operator=(Ref other) noexcept {
         std::swap(object_, other.object_);
@@ -90,7 +91,7 @@ template <class T>
 class Weak {
 public:
     Weak() = default;
-    Weak(T* object) : object_(object), alive_(object ? object->aliveFlag() : nullptr) {}
+    Weak(T* object) : object_(object), alive_(object ? object->Object::aliveFlag() : nullptr) {}
     template <class U>
     requires std::convertible_to<U*, T*> Weak(const Ref<U>& other) : Weak(other.get()) {}
 

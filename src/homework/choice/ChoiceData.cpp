@@ -1,13 +1,10 @@
 #include "homework/choice/ChoiceData.h"
 
+#include "shared/Screen.h"
+
 #include <stdexcept>
 
-#include "app/PersonalApi.h"
-#include "shared/LessonText.h"
-
 namespace zorbi {
-
-std::string lessonPath(const Value& fileName) { return PersonalApi::getGamePath(fileName.asString()); }
 
 std::vector<WordOption> readWordOptions(const ValueMap& question, std::size_t atMost) {
     std::vector<WordOption> words;
@@ -34,22 +31,9 @@ std::vector<PictureOption> readPictureOptions(const ValueMap& question, SoundKey
     return pictures;
 }
 
-std::vector<std::string> readAudioList(const ValueMap& question) {
-    std::vector<std::string> clips;
-    if (const Value& names = valueOrNull(question, "audio"); names.isList()) {
-        for (const Value& name : names.asList()) clips.push_back(lessonPath(name));
-    }
-    return clips;
-}
-
 std::string readRightAudio(const ValueMap& question) {
     const std::string clip = lessonPath(question.at("rightaudio"));
     return question.at("play").asBool() ? clip : std::string();
-}
-
-std::string readOptionalClip(const ValueMap& question, const std::string& key) {
-    const Value& name = valueOrNull(question, key);
-    return isNone(name.asString()) ? std::string() : lessonPath(name);
 }
 
 }  // namespace zorbi

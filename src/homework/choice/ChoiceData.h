@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/files/Value.h"
+#include "homework/ItemFiles.h"
 
 // The keys that choice questions share. File names come back as lesson paths, and a needed key that is missing throws.
 
@@ -32,13 +33,7 @@ enum class SoundKey { Always, WithAPicture };
 /// "content", compared with "rightimage".
 std::vector<PictureOption> readPictureOptions(const engine::ValueMap& question, SoundKey needed);
 
-/// "audio"; none when it is missing or no list.
-std::vector<std::string> readAudioList(const engine::ValueMap& question);
 /// "rightaudio" if "play" is set, else empty. Both keys are needed.
 std::string readRightAudio(const engine::ValueMap& question);
-/// Empty when the key is missing or names no clip.
-std::string readOptionalClip(const engine::ValueMap& question, const std::string& key);
-
-std::string lessonPath(const engine::Value& fileName);
 
 }  // namespace zorbi

@@ -5,7 +5,6 @@
 #include "app/PersonalApi.h"
 #include "app/Shake.h"
 #include "homework/LightWrongSprite.h"
-#include "homework/QuestionPicture.h"
 
 namespace zorbi {
 namespace {
@@ -41,19 +40,13 @@ void ChoiceLayer::addHeadset(Vec2 place) {
     setReplayArea(headset_, kReplayDelay);
 }
 
-Ref<Sprite> ChoiceLayer::addQuestionPicture(const std::string& path, int z) {
-    return add(Sprite::require(path), {.at = percent(kQuestionPicturePlace), .scale = 2, .z = z});
-}
-
 Ref<Label> ChoiceLayer::addTextLine(const std::string& text, Vec2 place, Align align) {
     return add(Label::create(PersonalApi::labelWrap(text, kTextLineLength), choiceTextStyle(align, true)),
                {.at = percent(place), .z = 5, .tag = kTextLineTag});
 }
 
 void ChoiceLayer::addHintSign(Vec2 place, float drop) {
-    if (const auto hintSign = LightWrongSprite::create()) {
-        add(hintSign, {.at = percent(place) - Vec2{0, drop}, .scale = 2, .z = 10, .visible = false});
-    }
+    LightWrongSprite::addTo(*this, percent(place) - Vec2{0, drop}, 1);
 }
 
 void ChoiceLayer::playQuestionAudio() {

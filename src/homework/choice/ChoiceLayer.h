@@ -45,8 +45,6 @@ protected:
     void setReplayArea(Node* area, float delay);
     /// As the replay area. Hidden when there is no question audio, so set that first.
     void addHeadset(Vec2 place);
-    /// Throws when the picture cannot be loaded. `fitCurImage` gives it its final place.
-    Ref<Sprite> addQuestionPicture(const std::string& path, int z = 1);
     /// What the question audio says, in lines of 36 characters.
     Ref<Label> addTextLine(const std::string& text, Vec2 place, Align align);
     /// It stays hidden. `drop` is in points.

@@ -59,7 +59,7 @@ Ref<Label> plainWord(const std::string& text, Align align) {
 
 TextStyle choiceTextStyle(Align align, bool breaksInWords) {
     return {
-        .font = res::kHelveticaFont, .size = 60, .color = {96, 96, 96}, .align = align, .breaksInWords = breaksInWords};
+        .font = res::kHelveticaFont, .size = 60, .color = kTextGrey, .align = align, .breaksInWords = breaksInWords};
 }
 
 OptionBoard pictureBoard(const PictureOption& option) {

@@ -2,12 +2,10 @@
 
 #include "app/PersonalApi.h"
 #include "homework/choice/GapSentence.h"
+#include "shared/FileNames.h"
 
 namespace zorbi {
 namespace {
-
-constexpr const char* kTick = "res/QJ_201802NewExercise/dui.png";
-constexpr const char* kCross = "res/QJ_201802NewExercise/cuo.png";
 
 /// The values of "rightOptions". Any other also gives the marks, and leaves the answer to "right".
 constexpr int kWords = 0;
@@ -16,9 +14,9 @@ constexpr int kCrossIsRight = -1;
 
 std::vector<WordOption> readMarks(const ValueMap& question, int markMode) {
     std::string right = question.at("right").asString();
-    if (markMode == kTickIsRight) right = kTick;
-    if (markMode == kCrossIsRight) right = kCross;
-    return {{.text = kTick, .right = right == kTick}, {.text = kCross, .right = right == kCross}};
+    if (markMode == kTickIsRight) right = res::kTick;
+    if (markMode == kCrossIsRight) right = res::kCross;
+    return {{.text = res::kTick, .right = right == res::kTick}, {.text = res::kCross, .right = right == res::kCross}};
 }
 
 }  // namespace

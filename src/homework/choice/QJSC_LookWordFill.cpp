@@ -33,7 +33,7 @@ Ref<QJSC_LookWordFill> QJSC_LookWordFill::createLayer(const ValueMap& question, 
 
 void QJSC_LookWordFill::initView(const ValueMap& question) {
     setRightAudio(lessonPath(question.at("rightaudio")));
-    passageAudio_ = readOptionalClip(question, "contentaudio");
+    passageAudio_ = readOptionalFile(question, "contentaudio");
     const auto words = readWordOptions(question);
     const std::string sentenceText = PersonalApi::labelComposing(question.at("showtext").asString());
     logDebug("showtext======={}", sentenceText);

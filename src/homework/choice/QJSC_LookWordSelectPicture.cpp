@@ -19,7 +19,7 @@ Ref<QJSC_LookWordSelectPicture> QJSC_LookWordSelectPicture::createLayer(const Va
 
 void QJSC_LookWordSelectPicture::initView(const ValueMap& question) {
     playFlag_ = question.at("play").asBool();
-    labelAudio_ = readOptionalClip(question, "labelaudio");
+    labelAudio_ = readOptionalFile(question, "labelaudio");
     const auto pictures = readPictureOptions(question, SoundKey::Always);
     const SlotRow row = dealSlots(listeningPictureSlots(), pictures.size());
 

@@ -29,7 +29,7 @@ Ref<QJSC_LookWordSelectWord> QJSC_LookWordSelectWord::createLayer(const ValueMap
 
 void QJSC_LookWordSelectWord::initView(const ValueMap& question) {
     const auto words = readWordOptions(question);
-    labelAudio_ = readOptionalClip(question, "labelaudio");
+    labelAudio_ = readOptionalFile(question, "labelaudio");
     autoPlay_ = isOnUnlessSetOff(question, "isAuto");
     const Value& rightAudio = question.at("rightaudio");
     if (isOnUnlessSetOff(question, "isRight") && !isNone(rightAudio.asString())) rightEffect_ = lessonPath(rightAudio);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "shared/Shuffle.h"
 
 namespace zorbi {
 
@@ -26,8 +27,7 @@ SlotRow dealSlots(const SlotTable& table, std::size_t optionCount, Seeding seedi
 
     SlotRow row = *found;
     if (seeding == Seeding::Before) engine::seedRandomFromMilliseconds();
-    engine::shuffleList(row.options);
-    engine::shuffleList(row.options);
+    shuffleTwice(row.options);
     if (seeding == Seeding::After) engine::seedRandomFromMilliseconds();
     return row;
 }

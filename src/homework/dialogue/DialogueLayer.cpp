@@ -6,6 +6,7 @@
 #include "app/AppSession.h"
 #include "app/PersonalApi.h"
 #include "homework/Halo.h"
+#include "homework/Motions.h"
 #include "homework/SpeechPassRule.h"
 #include "shared/Clips.h"
 #include "shared/FileNames.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr int kHaloZ = 1;
 constexpr int kPageZ = 2;
 constexpr int kPictureZ = 10;
-
-constexpr Vec2 kPicturePlace{50, 75.4F};
 
 constexpr float kSmallestSpeakerHalo = 0.8F;
 constexpr float kLargestMicrophoneHalo = 1.2F;
@@ -65,17 +64,13 @@ void DialogueLayer::initHead(Layer& page) {
 
     if (picture_ && !style_.pictureSlides) picture_->removeFromParent();
     Layer& holder = style_.pictureSlides ? page : *this;
-    picture_ = holder.add(Sprite::orEmpty(PersonalApi::getGamePath(part().picture)),
-                          {.at = percent(kPicturePlace), .scale = 2 * fitFactor(), .z = kPictureZ, .name = "picture"});
-    fitCurImage(*picture_);
+    picture_ = hangPicture(holder, Sprite::orEmpty(PersonalApi::getGamePath(part().picture)), kPictureZ);
 }
 
 void DialogueLayer::nextPart() {
     ++partIndex_;
     initHead(currentPage());
-    for (const Ref<Layer>& page : pages_) {
-        page->run(act::sequence(act::delay(kPauseAroundSlide), act::moveBy(kSlideTime, {-visibleSize().width, 0})));
-    }
+    for (const Ref<Layer>& page : pages_) page->run(slideLeft(kPauseAroundSlide, kSlideTime));
     after(kSlideTime + 2 * kPauseAroundSlide, [this] {
         // A long frame may bring this before the pages' last step.
         for (const Ref<Layer>& page : pages_) page->stopActions();
@@ -104,17 +99,11 @@ void DialogueLayer::playModel() {
 
 void DialogueLayer::playModelThen(std::function<void()> next) {
     playModel();
-    const auto putOutHalo = [this] {
-        halo_->stopActions();
-        halo_->setVisible(false);
-    };
-    run(act::sequence(act::delay(modelLength_), putOutHalo, act::delay(kPauseAfterModel), std::move(next)));
+    run(act::sequence(
+        act::delay(modelLength_), [this] { putOutHalo(*halo_); }, act::delay(kPauseAfterModel), std::move(next)));
 }
 
-void DialogueLayer::fadeHaloOut() {
-    halo_->stopActions();
-    halo_->run(act::sequence(act::fadeOut(kHaloFadeTime), act::hide()));
-}
+void DialogueLayer::fadeHaloOut() { fadeHalo(*halo_, kHaloFadeTime); }
 
 void DialogueLayer::leaveLine(Outcome outcome) {
     const bool partGoesOn = lineIndex_ + 1 < part().lines.size();

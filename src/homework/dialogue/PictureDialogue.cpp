@@ -5,6 +5,7 @@
 
 #include "app/PersonalApi.h"
 #include "interface/QJInterface.h"
+#include "shared/LessonText.h"
 
 namespace zorbi {
 namespace {
@@ -23,13 +24,6 @@ enum class ScoredWord { UpToFullStop, UpToFullStopInSmallLetters, AsWritten };
 
 constexpr int kChildsNumber = 1;
 constexpr const char* kLongBlank = "______________________.";
-
-std::string inSmallLetters(std::string text) {
-    for (char& letter : text) {
-        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
-    }
-    return text;
-}
 
 }  // namespace
 

@@ -15,8 +15,6 @@ constexpr std::size_t kHeadsInARow = 3;
 constexpr float kMicrophoneYUnderOneRow = 19.7F;
 constexpr float kMicrophoneYUnderTwoRows = 16.9F;
 constexpr float kPauseBeforePart = 0.5F;
-constexpr Vec2 kHintSignPlace{50, 23.4F};
-constexpr int kHintSignZ = 10;
 
 }  // namespace
 
@@ -63,10 +61,7 @@ Node& QJSC_RepeatLayer::speaker() const { return *heads_.at(static_cast<std::siz
 
 void QJSC_RepeatLayer::shakeSpeaker() {
     shakeInPlace(speaker());
-    if (hintSign_) return;
-    hintSign_ = LightWrongSprite::create();
-    if (!hintSign_) return;
-    add(hintSign_, {.at = percent(kHintSignPlace), .scale = 2 * fitFactor(), .z = kHintSignZ, .visible = false});
+    if (!hintSign_) hintSign_ = LightWrongSprite::addTo(*this, percent(LightWrongSprite::kReadingPlace), fitFactor());
 }
 
 void QJSC_RepeatLayer::endDialogue(Outcome lastLine) {

@@ -52,11 +52,11 @@ SpeakerCard::SpeakerCard(Content content, const BubbleStyle& style)
 
     bubble_ = add(NinePatch::orEmpty(boardFile(), kBubbleMiddle), {.scale = 2, .z = 1, .name = "bubble"});
     bubble_->setFlippedX(!isChilds());
-    label_ = bubble_->add(Label::create("", {.font = res::kHelveticaFont,
-                                             .size = 42,
-                                             .color = {96, 96, 96},
-                                             .breaksInWords = style_.columns.has_value()}),
-                          {.z = 1});
+    label_ = bubble_->add(
+        Label::create(
+            "",
+            {.font = res::kHelveticaFont, .size = 42, .color = kTextGrey, .breaksInWords = style_.columns.has_value()}),
+        {.z = 1});
     fill(content_.prompt.value_or(content_.words));
 
     icon_ = add(make<Sprite>(), {.at = isChilds() ? Vec2{-74, 95} : Vec2{275, 102}, .z = 2, .name = "soundIcon"});

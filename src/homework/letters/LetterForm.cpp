@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/widgets/Sprite.h"
+#include "shared/LessonText.h"
 
 namespace zorbi {
 namespace {
@@ -14,9 +15,7 @@ engine::SpriteFrame picture(const std::string& name) { return engine::Sprite::re
 }  // namespace
 
 LetterForm LetterForm::load(std::string letter, LetterCase letterCase) {
-    for (char& c : letter) {
-        if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-    }
+    letter = inSmallLetters(std::move(letter));
     const bool capital = letterCase == LetterCase::Capital;
     const std::string name = letter + (capital ? "_max" : "_min");
     const auto voice = [&](const char* verb) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "homework/Motions.h"
 #include "shared/LessonText.h"
 
 namespace zorbi {
@@ -31,23 +32,14 @@ void WriteLettersFather::initView(const ValueMap& question) {
 
 void WriteLettersFather::addLetter(LetterForm form, float delay, float x) {
     if (!following_) allStarCountAdding(1);
-    auto done = [this] { following_ ? slideSmallLetterIn() : finish(); };
+    auto done = [this] { following_ ? slideSmallLetterIn() : finishWithStar(centre()); };
     letter_ = add(make<WriteLetters>(std::move(form), demonstrateFirst_, delay, done), {.at = Vec2{x, 0}});
 }
 
 void WriteLettersFather::slideSmallLetterIn() {
-    const auto slide = [this] {
-        return act::sequence(act::delay(kPauseBeforeSlide), act::moveBy(kSlideTime, {-width(), 0}));
-    };
-    letter_->run(act::sequence(slide(), act::removeSelf()));
+    letter_->run(act::sequence(slideLeft(kPauseBeforeSlide, kSlideTime), act::removeSelf()));
     addLetter(*std::exchange(following_, std::nullopt), startDelay() + kSmallLetterDelay, width());
-    letter_->run(slide());
-}
-
-void WriteLettersFather::finish() {
-    addWrongTries(0);
-    finishedQuestion();
-    showStar(centre(), true);
+    letter_->run(slideLeft(kPauseBeforeSlide, kSlideTime));
 }
 
 }  // namespace zorbi

@@ -17,7 +17,6 @@ private:
     void initView(const ValueMap& question) override;
     void addLetter(LetterForm form, float delay, float x);
     void slideSmallLetterIn();
-    void finish();
 
     bool demonstrateFirst_;
     Ref<WriteLetters> letter_;

@@ -1,6 +1,6 @@
 #include "homework/pages/QJSC_LeadLayer.h"
 
-#include "app/PersonalApi.h"
+#include "homework/ItemFiles.h"
 #include "shared/Clips.h"
 #include "shared/FileNames.h"
 
@@ -37,8 +37,8 @@ Ref<QJSC_LeadLayer> QJSC_LeadLayer::createLayer(const ValueMap& question, float 
 
 void QJSC_LeadLayer::initView(const ValueMap& question) {
     const std::string title = question.at("title").asString();
-    const std::string picture = PersonalApi::getGamePath(question.at("image").asString());
-    clip_ = PersonalApi::getGamePath(question.at("audio").asString());
+    const std::string picture = lessonPath(question.at("image"));
+    clip_ = lessonPath(question.at("audio"));
 
     // Nothing here is worth ending the run for: a picture that is missing is left out.
     add(Sprite::orEmpty("res/lead/leadBg.png"), {.at = percent(50, 50)})

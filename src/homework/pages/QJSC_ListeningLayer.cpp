@@ -5,8 +5,8 @@
 #include "app/PersonalApi.h"
 #include "homework/Halo.h"
 #include "homework/HeadSlots.h"
+#include "homework/Motions.h"
 #include "homework/NamedHead.h"
-#include "homework/QuestionPicture.h"
 #include "shared/Clips.h"
 #include "shared/FileNames.h"
 
@@ -41,12 +41,10 @@ void QJSC_ListeningLayer::initHead(std::size_t part) {
     const DialoguePart& data = parts_.at(part);
 
     sheet_ = add(Layer::create(), {.z = 2, .name = part % 2 == 0 ? "Layer1" : "Layer2"});
-    picture_ = sheet_->add(Sprite::orEmpty(PersonalApi::getGamePath(data.picture)),
-                           {.at = percent(kQuestionPicturePlace), .scale = 2, .z = 1, .name = "picture"});
     headPlaces_ = headSlots(data.speakers.size());
     for (std::size_t i = 0; i < headPlaces_.size(); ++i) addNamedHead(*sheet_, data.speakers[i], headPlaces_[i]);
     fitChildren(*sheet_);
-    fitCurImage(*picture_);
+    picture_ = hangPicture(*sheet_, Sprite::orEmpty(PersonalApi::getGamePath(data.picture)), 1);
 }
 
 void QJSC_ListeningLayer::BeginSpeak() {
@@ -59,8 +57,7 @@ void QJSC_ListeningLayer::BeginSpeak() {
 }
 
 void QJSC_ListeningLayer::nextSpeaker() {
-    light_->stopActions();
-    light_->run(act::sequence(act::fadeOut(kLightFadeTime), act::hide()));
+    fadeHalo(*light_, kLightFadeTime);
 
     if (++line_ < parts_[part_].lines.size()) {
         after(kLinePause, [this] { BeginSpeak(); });
@@ -72,20 +69,17 @@ void QJSC_ListeningLayer::nextSpeaker() {
 }
 
 void QJSC_ListeningLayer::nextPart() {
-    const Vec2 screen{visibleSize().width, 0};
-    sheet_->run(act::sequence(act::delay(kSlideLead), act::moveBy(kSlideTime, -screen), act::removeSelf()));
+    sheet_->run(act::sequence(slideLeft(kSlideLead, kSlideTime), act::removeSelf()));
     initHead(part_ + 1);
-    sheet_->setPosition(screen);
-    sheet_->run(act::sequence(act::delay(kSlideLead), act::moveBy(kSlideTime, -screen), act::delay(kPauseAfterSlide),
-                              [this] { BeginSpeak(); }));
+    sheet_->setX(visibleSize().width);
+    sheet_->run(
+        act::sequence(slideLeft(kSlideLead, kSlideTime), act::delay(kPauseAfterSlide), [this] { BeginSpeak(); }));
 }
 
 void QJSC_ListeningLayer::endDialogue() {
     playing_ = false;
     if (std::exchange(heardOut_, true)) return;
-    showStar(percent(50, 50), true);
-    addWrongTries(0);
-    finishedQuestion();
+    finishWithStar(percent(50, 50));
 }
 
 void QJSC_ListeningLayer::onTouch(Vec2 point) {

@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
+#include "homework/ItemFiles.h"
+#include "homework/Motions.h"
 #include "homework/QuestionPicture.h"
-#include "homework/choice/ChoiceData.h"
 #include "shared/Clips.h"
 
 namespace zorbi {
@@ -13,10 +14,6 @@ constexpr float kPauseBeforeTurn = 0.2F;
 constexpr float kTurnTime = 0.5F;
 constexpr float kPauseAfterTurn = 0.1F;
 constexpr float kReplayDelay = 0.1F;
-
-ActionPtr slideLeft() {
-    return act::sequence(act::delay(kPauseBeforeTurn), act::moveBy(kTurnTime, {-visibleSize().width, 0}));
-}
 
 }  // namespace
 
@@ -52,17 +49,15 @@ void QJSC_LookAndListen::endPage() {
 
     takesTaps_ = true;
     if (std::exchange(heardOut_, true)) return;
-    showStar(headset_->position(), true);
-    addWrongTries(0);
-    finishedQuestion();
+    finishWithStar(headset_->position());
 }
 
 void QJSC_LookAndListen::turnPage() {
     const Ref<Sprite> old = std::exchange(pages_[pageIndex_].picture, nullptr);
     const auto next =
         add(pages_[++pageIndex_].picture, {.at = Vec2{percent(150, 0).x, old->y()}, .scale = old->scale(), .z = 1});
-    old->run(slideLeft());
-    next->run(act::sequence(slideLeft(), act::delay(kPauseAfterTurn), [this, old] {
+    old->run(slideLeft(kPauseBeforeTurn, kTurnTime));
+    next->run(act::sequence(slideLeft(kPauseBeforeTurn, kTurnTime), act::delay(kPauseAfterTurn), [this, old] {
         old->removeFromParent();
         beginQuestion();
     }));

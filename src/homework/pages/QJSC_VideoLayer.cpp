@@ -68,11 +68,7 @@ void QJSC_VideoLayer::menuPlayCallback() {
 
 void QJSC_VideoLayer::playEnd() {
     if (std::exchange(watched_, true)) return;
-    after(kStarPause, [this] {
-        showStar(board_->position(), true);
-        addWrongTries(0);
-        finishedQuestion();
-    });
+    after(kStarPause, [this] { finishWithStar(board_->position()); });
 }
 
 }  // namespace zorbi

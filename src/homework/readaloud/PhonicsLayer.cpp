@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "homework/QuestionPicture.h"
-#include "homework/Wiggle.h"
-#include "homework/choice/ChoiceData.h"
+#include "homework/ItemFiles.h"
+#include "homework/Motions.h"
 #include "homework/readaloud/ReadText.h"
 #include "shared/FileNames.h"
+#include "shared/Shuffle.h"
 
 namespace zorbi {
 namespace {
@@ -23,12 +23,11 @@ constexpr float kMicrophoneY = 23.7F;
 
 void PhonicsLayer::initView(const ValueMap& question) {
     recordingSlot(id_) = this;
-    openingClip_ = readOptionalClip(question, "beginaudio");
+    openingClip_ = readOptionalFile(question, "beginaudio");
     modelAudio_ = lessonPath(question.at("recordaudio"));
     opensWithModel_ = question.at("isplay").asBool();
 
-    picture_ = add(Sprite::require(lessonPath(question.at("image"))),
-                   {.at = percent(kQuestionPicturePlace), .scale = 2, .z = 1, .name = "picture"});
+    picture_ = addQuestionPicture(lessonPath(question.at("image")));
     referenceText_ = buildSpelling(question, Value(valueOrNull(question, "phonics_style").asString()).asInt() == 1);
     fitChildren();
     fitCurImage(*picture_);
@@ -36,7 +35,7 @@ void PhonicsLayer::initView(const ValueMap& question) {
 
 Ref<Label> PhonicsLayer::greyText(const std::string& text) {
     return Label::create(text,
-                         {.font = res::kSystemFont, .size = kFontSize, .color = kReadTextGrey, .align = Align::Centre});
+                         {.font = res::kSystemFont, .size = kFontSize, .color = kTextGrey, .align = Align::Centre});
 }
 
 void PhonicsLayer::layOutRow(std::span<const Ref<Node>> nodes, float y, float gap) {
@@ -75,8 +74,7 @@ void PhonicsLayer::dealTiles(float yPercent, float spacing) {
         places.push_back(percent(50, yPercent) + Vec2{(static_cast<float>(i) - steps / 2) * spacing, 0});
     }
     seedRandomFromMilliseconds();
-    shuffleList(places);
-    shuffleList(places);
+    shuffleTwice(places);
     for (std::size_t i = 0; i < tiles_.size(); ++i) tiles_[i].board->setPosition(places[i]);
 }
 

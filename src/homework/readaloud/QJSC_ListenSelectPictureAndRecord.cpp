@@ -65,9 +65,7 @@ void QJSC_ListenSelectPictureAndRecord::initReadSentenceView() {
     // A lesson leaves the reading out by naming no picture for it.
     if (!picture) return canNextQuestion(true);
 
-    add(picture,
-        {.at = percent(kQuestionPicturePlace), .scale = 2 * fitFactor(), .z = 1, .name = "picture", .opacity = 0});
-    fitCurImage(*picture);
+    hangPicture(*this, picture, 1)->setOpacity(0);
     picture->run(act::fadeIn(kPictureFadeTime));
     beginReading(*picture, kModelDelay);
 }

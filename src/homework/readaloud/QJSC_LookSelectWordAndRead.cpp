@@ -4,7 +4,6 @@
 
 #include "homework/readaloud/ReadText.h"
 #include "interface/QJInterface.h"
-#include "shared/LessonText.h"
 
 namespace zorbi {
 namespace {
@@ -29,7 +28,7 @@ void QJSC_LookSelectWordAndRead::initView(const ValueMap& question) {
     if (!question.contains("isWord")) throw std::invalid_argument("isWord is missing");
     setAudioList(readAudioList(question));
     rightWordAudio_ = readRightAudio(question);
-    if (const Value& name = valueOrNull(question, "readimage"); !isNone(name.asString())) readImage_ = lessonPath(name);
+    readImage_ = readOptionalFile(question, "readimage");
     const auto words = readWordOptions(question);
 
     picture_ = addQuestionPicture(lessonPath(question.at("image")));

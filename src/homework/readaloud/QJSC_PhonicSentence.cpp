@@ -4,7 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "homework/choice/ChoiceData.h"
+#include "homework/ItemFiles.h"
+#include "homework/Motions.h"
 #include "homework/readaloud/Gaps.h"
 #include "homework/readaloud/ReadText.h"
 
@@ -21,7 +22,6 @@ constexpr float kWordTileGap = 80;
 constexpr float kLeastTileGap = 16;
 constexpr float kLetterTileSpacing = 230;
 
-constexpr Vec2 kDrop{0, 120};
 constexpr float kFlightTime = 0.1F;
 constexpr float kDropTime = 0.3F;
 constexpr float kShrinkTime = 0.1F;
@@ -103,9 +103,8 @@ const std::string* QJSC_PhonicSentence::wantedText() const {
 void QJSC_PhonicSentence::fillGap(Node& tile, float wait) {
     Node& marker = *markers_.at(filled_);
     fadeMarker(marker, wait);
-    tile.run(act::sequence(
-        act::delay(wait), act::moveTo(kFlightTime, marker.position() + kDrop),
-        act::together(act::easeBackOut(act::moveBy(kDropTime, -kDrop)), act::scaleTo(kShrinkTime, fitFactor()))));
+    tile.run(act::sequence(act::delay(wait), act::moveTo(kFlightTime, marker.position() + kDropHeight),
+                           act::together(dropTile(kDropTime), act::scaleTo(kShrinkTime, fitFactor()))));
     after(wait + kLandingTime, [this] { continueGame(); });
 }
 

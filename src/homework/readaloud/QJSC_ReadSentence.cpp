@@ -1,8 +1,7 @@
 #include "homework/readaloud/QJSC_ReadSentence.h"
 
 #include "app/AppSession.h"
-#include "homework/QuestionPicture.h"
-#include "homework/choice/ChoiceData.h"
+#include "homework/ItemFiles.h"
 #include "homework/readaloud/ReadText.h"
 #include "interface/QJInterface.h"
 #include "shared/Clips.h"
@@ -32,8 +31,7 @@ void QJSC_ReadSentence::initView(const ValueMap& question) {
     const Value& playsFirst = valueOrNull(question, "isplaybeginaudio");
     opensWithClips_ = !clips_.empty() && (playsFirst.isNull() || playsFirst.asBool());
 
-    picture_ = add(Sprite::require(lessonPath(question.at("image"))),
-                   {.at = percent(kQuestionPicturePlace), .scale = 2, .z = 1, .name = "picture"});
+    picture_ = addQuestionPicture(lessonPath(question.at("image")));
     Ref<Label> text;
     if (question.at("showword").asBool()) {
         text = add(makeReadText(sentence_), {.at = percent(kReadTextPlace), .z = 5, .name = "record"});

@@ -9,7 +9,7 @@ Ref<Label> makeReadText(const std::string& text, float fontSize) {
     constexpr int kLineLength = 36;
     return Label::create(PersonalApi::labelWrap(text, kLineLength), {.font = res::kHelveticaFont,
                                                                      .size = fontSize,
-                                                                     .color = kReadTextGrey,
+                                                                     .color = kTextGrey,
                                                                      .align = Align::Centre,
                                                                      .breaksInWords = true});
 }

@@ -12,7 +12,6 @@ inline constexpr Vec2 kReadTextPlace{50, 49.5};
 /// In percent of the height.
 inline constexpr float kMicrophoneUnderText = 30.7F;
 inline constexpr float kHaloSwell = 1.2F;
-inline constexpr Color kReadTextGrey{96, 96, 96};
 
 /// The text to read, in centred lines of 36 characters.
 Ref<Label> makeReadText(const std::string& text, float fontSize = 60);

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/PersonalApi.h"
 #include "homework/Halo.h"
 #include "homework/HeadSlots.h"
+#include "homework/ItemFiles.h"
 #include "homework/NamedHead.h"
 #include "homework/PageSlide.h"
 #include "homework/RunControl.h"
@@ -49,15 +49,14 @@ void QJSC_SelectRole::initView(const ValueMap& question) {
 }
 
 void QJSC_SelectRole::initHead() {
-    const TextStyle titleStyle{.font = res::kSystemFont, .size = 50, .color = {96, 96, 96}, .align = Align::Centre};
+    const TextStyle titleStyle{.font = res::kSystemFont, .size = 50, .color = kTextGrey, .align = Align::Centre};
     content_->add(Label::create(kTitle, titleStyle), {.at = percent(50, 50) + Vec2{0, 100}, .z = 2});
     addRoles(question_.at("head").asList());
     fitChildren(*content_);
 
     if (const ValueList& parts = question_.at("content").asList(); !parts.empty()) {
-        const std::string file = PersonalApi::getGamePath(parts.front().at("contentimage").asString());
-        fitCurImage(*content_->add(Sprite::orEmpty(file),
-                                   {.at = percent(50, 75.4F), .scale = 2 * fitFactor(), .z = -1, .name = "picture"}));
+        const std::string file = lessonPath(parts.front().at("contentimage"));
+        hangPicture(*content_, Sprite::orEmpty(file), -1);
     }
 }
 
@@ -89,10 +88,7 @@ void QJSC_SelectRole::onTouch(Vec2 point) {
 void QJSC_SelectRole::choose(const Sprite& head) {
     touchAllowed_ = false;
     stopActions();
-    for (const Role& role : roles_) {
-        role.halo->stopActions();
-        role.halo->setVisible(false);
-    }
+    for (const Role& role : roles_) putOutHalo(*role.halo);
     marker_->setPosition(head.position());
     marker_->setVisible(true);
     rememberSelectedHead(head.tag());

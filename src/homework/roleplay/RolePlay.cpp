@@ -4,6 +4,7 @@
 
 #include "app/LiveInstance.h"
 #include "app/PersonalApi.h"
+#include "homework/ItemFiles.h"
 #include "interface/QJInterface.h"
 
 namespace zorbi {
@@ -23,7 +24,7 @@ std::vector<std::string> readHeads(const ValueMap& question) {
         speakers.insert(speakers.end(), more.asList().begin(), more.asList().end());
     }
     std::vector<std::string> heads;
-    for (const Value& speaker : speakers) heads.push_back(PersonalApi::getGamePath(speaker.at("image").asString()));
+    for (const Value& speaker : speakers) heads.push_back(lessonPath(speaker.at("image")));
     return heads;
 }
 

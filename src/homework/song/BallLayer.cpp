@@ -5,6 +5,7 @@
 #include "app/ErrorText.h"
 #include "app/PersonalApi.h"
 #include "homework/song/SongData.h"
+#include "shared/FileNames.h"
 #include "shared/LessonText.h"
 
 namespace zorbi {
@@ -66,7 +67,7 @@ Ref<Ball> ball_color(const std::string& keyword) {
 Ref<Ball> ball_replace(const std::string& word, std::size_t turn) {
     const std::string file = ballFile(kWordBallColors.at(turn % kWordBallColors.size()));
     auto ball = make<Ball>(pictureOrFail(file, {kSongSource, "ball_replace"}, "str not found"));
-    const auto label = ball->add(Label::create(word, {.font = "Marker Felt.ttf", .size = 80}), {.at = ball->centre()});
+    const auto label = ball->add(Label::create(word, {.font = res::kMarkerFont, .size = 80}), {.at = ball->centre()});
     PersonalApi::labelFitAppointWidth(label, kWidestWord);
     return ball;
 }

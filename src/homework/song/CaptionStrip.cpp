@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/PersonalApi.h"
+#include "shared/FileNames.h"
 
 namespace zorbi {
 namespace {
@@ -18,7 +19,7 @@ CaptionStrip::CaptionStrip(const std::vector<musicData>& captions) { addTTF_fris
 void CaptionStrip::addTTF_frist(const std::vector<musicData>& captions) {
     float left = 0;
     for (const musicData& caption : captions) {
-        const auto label = Label::create(caption.caption, {.font = "Marker Felt.ttf", .size = 80});
+        const auto label = Label::create(caption.caption, {.font = res::kMarkerFont, .size = 80});
         PersonalApi::labelFitAppointWidth(label, kWidestCaption);
         const float labelWidth = std::min(label->width(), kWidestCaption);
         labels_.push_back(add(label, {.at = Vec2{left + labelWidth / 2, 0}, .anchor = anchor::bottom}));

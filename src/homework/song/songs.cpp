@@ -103,9 +103,7 @@ void FunSongs::endSong() {
     // The page waits, not the button: a burst that ends meanwhile lets a tap through, which replaces the button.
     after(kButtonEntryTime, [this] {
         if (!std::exchange(heardOnce_, true)) {
-            showStar(againButton_->position(), true);
-            addWrongTries(0);
-            finishedQuestion();
+            finishWithStar(againButton_->position());
         }
         takesTouches_ = true;
     });

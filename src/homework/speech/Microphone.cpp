@@ -6,6 +6,8 @@
 #include "homework/SpeechPassRule.h"
 #include "interface/QJInterface.h"
 #include "shared/FileNames.h"
+#include "shared/LessonText.h"
+#include "shared/RecordingControls.h"
 
 namespace zorbi {
 namespace {
@@ -16,13 +18,8 @@ constexpr const char* kOpenEye = "gamePublic/image/micphone/microphone_eye1.png"
 constexpr const char* kEyeFrames = "gamePublic/image/micphone/microphone_eye";
 
 constexpr float kReminderDelay = 3;
-// The ring only shows that time passes; the host's limit ends the recording.
-constexpr float kWordRingTime = 18;
-constexpr float kSentenceRingTime = 38;
 
 }  // namespace
-
-bool isSingleWord(const std::string& text) { return text.find(' ') == std::string::npos; }
 
 void setLineToScore(const std::string& line) {
     const bool word = isSingleWord(line);
@@ -69,7 +66,7 @@ void Microphone::press() {
 void Microphone::beginRecord(const std::string& text, float modelLength) {
     tryUnderWay_ = true;
     mouth_->setPicture(kOpenMouth);
-    ring_->run(act::progressTo(isSingleWord(text) ? kWordRingTime : kSentenceRingTime, 100));
+    ring_->run(act::progressTo(ringTimeFor(text), 100));
     QJInterface::sbc_beginRecord();
     QJInterface::sbc_setMaxRecordTime(2 * modelLength);
 }

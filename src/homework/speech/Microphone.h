@@ -10,8 +10,6 @@ namespace zorbi {
 
 class QJ_HWBaseLayer;
 
-/// A text without a blank is scored as a single word.
-bool isSingleWord(const std::string& text);
 /// Tells the scorer what a dialogue line should sound like. A single word loses its full stop.
 void setLineToScore(const std::string& line);
 

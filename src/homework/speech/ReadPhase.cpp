@@ -6,6 +6,7 @@
 #include "homework/SpeechPassRule.h"
 #include "interface/QJInterface.h"
 #include "shared/FileNames.h"
+#include "shared/LessonText.h"
 
 namespace zorbi {
 namespace {
@@ -49,8 +50,7 @@ bool ReadPhase::tapMicrophone(Vec2 point) {
     silenceModel();
     microphone_->press();
     voiceHeard_ = false;
-    halo_->stopActions();
-    halo_->run(act::sequence(act::fadeOut(Microphone::kStartDelay), act::hide()));
+    fadeHalo(*halo_, Microphone::kStartDelay);
     clock_->after(Microphone::kStartDelay, [this] { beginRecord(); });
     return true;
 }

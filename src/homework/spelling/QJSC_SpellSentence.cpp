@@ -1,6 +1,7 @@
 #include "homework/spelling/QJSC_SpellSentence.h"
 
 #include "app/PersonalApi.h"
+#include "homework/Motions.h"
 #include "homework/spelling/TileLayout.h"
 #include "shared/Clips.h"
 #include "shared/FileNames.h"
@@ -46,7 +47,7 @@ void QJSC_SpellSentence::initView(const ValueMap& question) {
     addAnswer(PersonalApi::labelWrap(sentence_.text, kLineLength), kFontSize, tileLayout::kSentenceY);
     for (std::size_t i = 0; i < sentence_.words.size(); ++i) {
         const SentenceItem::Word& word = sentence_.words[i];
-        addBoard(labelled(kBoard, makeLabel(word.onBoard, kFontSize, kInk), 1 / kBoardScale),
+        addBoard(labelled(kBoard, makeLabel(word.onBoard, kFontSize, kTextGrey), 1 / kBoardScale),
                  {.scale = kBoardScale, .z = 2, .tag = tagOfWord(i), .name = word.audio});
     }
     if (sentence_.isLong) {
@@ -108,7 +109,7 @@ ActionPtr QJSC_SpellSentence::land(Node& board, std::size_t place) {
     board.child<Label>(kLabelTag)->setText(word.onPlacedBoard);
     audio::stopEffects();
     const float length = playClip(PersonalApi::getGamePath(word.audio), Channel::Effect);
-    return act::together(drop(kDropTime), act::delay(length - kFlightTime));
+    return act::together(dropTile(kDropTime), act::delay(length - kFlightTime));
 }
 
 void QJSC_SpellSentence::announceAnswer() {

@@ -1,9 +1,9 @@
 #include "homework/spelling/QJSC_SpellWord.h"
 
-#include <cctype>
-
+#include "homework/Motions.h"
 #include "homework/spelling/TileLayout.h"
 #include "shared/Clips.h"
+#include "shared/LessonText.h"
 
 namespace zorbi {
 namespace {
@@ -21,9 +21,8 @@ constexpr float kShrinkTime = 0.1F;
 constexpr float kSignReach = 20;
 constexpr float kSignFoldPause = 1;
 
-std::string letterSound(std::string letter) {
-    for (char& c : letter) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return "gamePublic/wrod/a_pub_zimu_w_" + letter + ".mp3";
+std::string letterSound(const std::string& letter) {
+    return "gamePublic/wrod/a_pub_zimu_w_" + inSmallLetters(letter) + ".mp3";
 }
 
 std::string decoyFor(const std::string& letter) {
@@ -59,7 +58,7 @@ void QJSC_SpellWord::addLetterRow(const WordItem& word) {
     std::vector<Ref<Node>> nodes;
     std::vector<float> widths;
     for (const auto& [text, isGap] : word.letters) {
-        const Ref<Label> label = makeLabel(text, kFontSize, isGap ? kFaintInk : kInk);
+        const Ref<Label> label = makeLabel(text, kFontSize, isGap ? kFaintInk : kTextGrey);
         if (isGap) {
             label->setVisible(word.showsHints);
             nodes.emplace_back(labelled(kGap, label));
@@ -80,7 +79,7 @@ void QJSC_SpellWord::addLetterRow(const WordItem& word) {
 }
 
 void QJSC_SpellWord::addLetterBoard(const std::string& letter) {
-    addBoard(labelled(kBoard, makeLabel(letter, kFontSize, kInk)), {.scale = 1.5F, .z = 3, .name = letter});
+    addBoard(labelled(kBoard, makeLabel(letter, kFontSize, kTextGrey)), {.scale = 1.5F, .z = 3, .name = letter});
 }
 
 float QJSC_SpellWord::playQuestionAudio() { return playClip(answerAudio(), Channel::Effect); }
@@ -94,17 +93,14 @@ float QJSC_SpellWord::flightTime() const { return kFlightTime; }
 
 ActionPtr QJSC_SpellWord::land(Node& board, std::size_t /*place*/) {
     audio::playEffect(letterSound(board.name()));
-    return act::together(drop(kDropTime), act::scaleTo(kShrinkTime, fitFactor()));
+    return act::together(dropTile(kDropTime), act::scaleTo(kShrinkTime, fitFactor()));
 }
 
 void QJSC_SpellWord::silenceModel() { audio::stopEffects(); }
 
 void QJSC_SpellWord::shakeReadText() {
-    if (!hintSign_) {
-        hintSign_ = LightWrongSprite::create();
-        if (!hintSign_) return;
-        add(hintSign_, {.at = percent(50, 23.4F), .scale = 2 * fitFactor(), .z = 10});
-    }
+    if (!hintSign_) hintSign_ = LightWrongSprite::addTo(*this, percent(LightWrongSprite::kReadingPlace), fitFactor());
+    if (!hintSign_) return;
     hintSign_->stopActions();  // The previous try's time-out must not put this light out.
     hintSign_->showLight();
     after(modelLength(), [this] { hintSign_->hideLight(); });

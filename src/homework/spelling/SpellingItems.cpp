@@ -2,9 +2,10 @@
 
 #include <stdexcept>
 
-#include "app/PersonalApi.h"
+#include "homework/ItemFiles.h"
 #include "homework/spelling/TileLayout.h"
 #include "shared/LessonText.h"
+#include "shared/Screen.h"
 
 namespace zorbi {
 namespace {
@@ -18,8 +19,8 @@ int kindOf(const ValueMap& question) { return Value(question.at("kind").asString
 
 SpellingItem readCommonKeys(const ValueMap& question, int kindToRead) {
     return {.text = question.at("text").asString(),
-            .audio = PersonalApi::getGamePath(question.at("textaudio").asString()),
-            .image = PersonalApi::getGamePath(question.at("image").asString()),
+            .audio = lessonPath(question.at("textaudio")),
+            .image = lessonPath(question.at("image")),
             .endsWithReading = kindOf(question) == kindToRead};
 }
 
@@ -44,9 +45,7 @@ SentenceItem SentenceItem::read(const ValueMap& question) {
     const bool bare = kindOf(question) == kSentenceWithoutPrompts;
     item.showsPrompts = !bare && !promptsOff;
 
-    if (const std::string opening = valueOrNull(question, "spellaudio").asString(); !isNone(opening)) {
-        item.openingAudio = PersonalApi::getGamePath(opening);
-    }
+    item.openingAudio = readOptionalFile(question, "spellaudio");
     for (const Value& entry : content) {
         const std::string word = wordOf(entry);
         const std::string symbol = item.isLong ? entry.at("wordsymbol").asString() : "";

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "homework/QuestionPicture.h"
-#include "homework/Wiggle.h"
+#include "homework/Motions.h"
 #include "shared/Clips.h"
 #include "shared/FileNames.h"
+#include "shared/Shuffle.h"
 
 namespace zorbi {
 namespace {
 
 constexpr float kMicrophoneY = 23.7F;
-constexpr Vec2 kDropHeight{0, 120};
 constexpr float kPlaceFadeTime = 0.1F;
 constexpr float kAnswerPause = 0.5F;
 constexpr float kPulseTime = 0.5F;
@@ -20,11 +19,11 @@ constexpr float kPulseTime = 0.5F;
 
 void SpellingPage::addPicture(const SpellingItem& item) {
     item_ = item;
-    picture_ = add(Sprite::require(item.image), {.at = percent(kQuestionPicturePlace), .scale = 2, .z = 1});
+    picture_ = addQuestionPicture(item.image);
 }
 
 void SpellingPage::addAnswer(const std::string& text, float fontSize, float yPercent) {
-    const TextStyle style{.font = res::kHelveticaFont, .size = fontSize, .color = kInk, .align = Align::Centre};
+    const TextStyle style{.font = res::kHelveticaFont, .size = fontSize, .color = kTextGrey, .align = Align::Centre};
     answer_ = add(Label::create(text, style), {.at = percent(50, yPercent), .z = 2, .name = "right", .visible = false});
 }
 
@@ -44,8 +43,7 @@ void SpellingPage::addScaffolding(const Ref<Node>& node, const Placement& placem
 }
 
 void SpellingPage::finishView(std::vector<Vec2> boardPositions) {
-    shuffleList(boardPositions);
-    shuffleList(boardPositions);
+    shuffleTwice(boardPositions);
     for (std::size_t i = 0; i < waitingBoards_.size(); ++i) waitingBoards_[i]->setPosition(boardPositions.at(i));
 
     fitChildren();
@@ -65,8 +63,6 @@ Ref<Sprite> SpellingPage::labelled(const char* picture, const Ref<Label>& label,
     sprite->add(label, {.at = sprite->centre(), .scale = labelScale, .z = 1, .tag = kLabelTag});
     return sprite;
 }
-
-ActionPtr SpellingPage::drop(float seconds) { return act::easeBackOut(act::moveBy(seconds, -kDropHeight)); }
 
 void SpellingPage::replayModel() { audio::playEffect(item_.audio); }
 
@@ -95,13 +91,9 @@ void SpellingPage::tapBoard(Vec2 point) {
     if (tapped == waitingBoards_.end() || filled_ == places_.size()) return;
 
     touchAllowed_ = false;
-    if (!belongsAt(**tapped, filled_)) return wobble(**tapped);
+    if (!belongsAt(**tapped, filled_)) return (*tapped)->run(act::sequence(wiggle(), [this] { touchAllowed_ = true; }));
     putInPlace(**tapped);
     waitingBoards_.erase(tapped);
-}
-
-void SpellingPage::wobble(Node& board) {
-    board.run(act::sequence(wiggle(), [this] { touchAllowed_ = true; }));
 }
 
 void SpellingPage::putInPlace(Node& board) {
@@ -128,9 +120,7 @@ void SpellingPage::showAnswer() {
 
 void SpellingPage::finishedSpell() {
     if (item_.endsWithReading) return initRecordLayer();
-    addWrongTries(0);
-    finishedQuestion();
-    showStar(percent(50, 50), true);
+    finishWithStar(percent(50, 50));
 }
 
 void SpellingPage::initRecordLayer() {

@@ -14,7 +14,6 @@ namespace zorbi {
 /// and earns the star or is read aloud for it. A wrong board only wobbles.
 class SpellingPage : public QJ_HWBaseLayer, public ReadPhase {
 protected:
-    static constexpr Color kInk{96, 96, 96};
     static constexpr Color kFaintInk{207, 207, 207};
     /// Of the label on a board or in a place.
     static constexpr int kLabelTag = 1;
@@ -50,8 +49,6 @@ protected:
     /// A touch during the reading that neither the picture nor the microphone took.
     virtual void onReadingTouch(Vec2 /*point*/) {}
 
-    /// The bounce from above a place into it.
-    static ActionPtr drop(float seconds);
     void replayModel() override;
     const std::string& answerAudio() const { return item_.audio; }
     float modelLength() const { return modelLength_; }
@@ -60,7 +57,6 @@ private:
     void beginQuestion() override;
     void onTouch(Vec2 point) override;
     void tapBoard(Vec2 point);
-    void wobble(Node& board);
     void putInPlace(Node& board);
     void continueGame();
     void showAnswer();

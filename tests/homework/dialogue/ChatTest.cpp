@@ -14,7 +14,7 @@ TEST_F(Chat, OtherSpeakersPlayByThemselvesOnTheLeftAndPushTheCardsUp) {
     EXPECT_TRUE(child.sees("ben.png > roleboard_w_small.png > Hi!"));
     EXPECT_GT(child.waitFor("Hi!").toWorldTransform().xAxis.x, 0) << "the words are mirrored";
     expectAt("halo", {125, 960});
-    EXPECT_NEAR(timeUntil("userHeadBoard.png"), 1 + 0.1 + 1 + 0.8, 2 * kSlack);
+    EXPECT_NEAR(timeUntilShown("userHeadBoard.png"), 1 + 0.1 + 1 + 0.8, 2 * kSlack);
     expectAt("userHeadBoard.png", {955, 662.4F});
 
     speak();
@@ -22,7 +22,7 @@ TEST_F(Chat, OtherSpeakersPlayByThemselvesOnTheLeftAndPushTheCardsUp) {
     expectAt("userHeadBoard.png", {955, 922.4F});
     EXPECT_FALSE(child.sees("ben.png"));
 
-    EXPECT_NEAR(timeUntil("nextYellow.png"), 2.1, kSlack);
+    EXPECT_NEAR(timeUntilShown("nextYellow.png"), 2.1, kSlack);
     EXPECT_THAT(music(), testing::ElementsAre("res/kind2/pets/Hi!.mp3", "res/kind2/pets/Bye!.mp3"));
     EXPECT_THAT(finishRun(), AllOf(Stars(1), WrongCounts("0")));
     EXPECT_EQ(starsPossible(), 1);
@@ -34,9 +34,9 @@ TEST_F(Chat, EachPartWaitsForItsIntroClips) {
     open({item("PicWordDuologue", {part({line(2, "one")}, intro), part({line(2, "two")}, intro),
                                    part({line(2, "three")}, {{"contentaudio", "dog.mp3"}})})});
     EXPECT_NEAR(timeUntilPlayed("fish.mp3"), 2, kSlack);
-    EXPECT_NEAR(timeUntil("one"), 3.9, kSlack);
+    EXPECT_NEAR(timeUntilShown("one"), 3.9, kSlack);
     EXPECT_NEAR(timeUntilPlayed("dog.mp3"), 2.1 + 0.8, 2 * kSlack);
-    EXPECT_NEAR(timeUntil("two"), 5.9, kSlack);
+    EXPECT_NEAR(timeUntilShown("two"), 5.9, kSlack);
     child.waitFor("nextYellow.png");
     EXPECT_EQ(timesPlayed("dog.mp3"), 2);
     EXPECT_THAT(finishRun(), AllOf(Stars(0), WrongCounts("")));
@@ -100,10 +100,10 @@ TEST_F(Chat, ALineThatWasGivenUpIsRevealedAndItsGrownBubbleStillHoldsItWhenItTur
     open({item("PicDuologue", {part({line(1, text), line(1, "next")})})});
     const float plainHeight = child.waitFor("bubble").height();
     failThrice();
-    EXPECT_NEAR(timeUntil("roleboard_y_single.png > " + text), 2, kSlack);
+    EXPECT_NEAR(timeUntilShown("roleboard_y_single.png > " + text), 2, kSlack);
     const Rect grown = child.waitFor("bubble").boundingBox();
     EXPECT_GT(grown.height, 2 * plainHeight);
-    EXPECT_NEAR(timeUntil("roleboard_w_single.png"), 1.1, kSlack);
+    EXPECT_NEAR(timeUntilShown("roleboard_w_single.png"), 1.1, kSlack);
     EXPECT_EQ(child.waitFor("bubble").boundingBox(), grown);
 }
 

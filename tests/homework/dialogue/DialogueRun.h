@@ -40,10 +40,6 @@ protected:
         return {{"style", style}, {"topic_id", id}, {"content", ValueList(parts.begin(), parts.end())}};
     }
 
-    void startTry() {
-        const int before = host.recordingsStarted();
-        child.tapUntil("microphone", [&] { return host.recordingsStarted() > before; });
-    }
     /// One try, up to the host's last answer.
     void speak(const Take& take = {}) {
         host.takes.push_back(take);
@@ -60,13 +56,6 @@ protected:
         for (int tries = 0; tries < 3; ++tries) speak({.score = 10});
     }
 
-    double timeUntil(const std::string& target) {
-        return child.waitUntil([&] { return child.sees(target); });
-    }
-    double timeUntilPlayed(const std::string& clip) {
-        const int before = timesPlayed(clip);
-        return child.waitUntil([&] { return timesPlayed(clip) > before; });
-    }
     bool musicStoppedSince(double time) const {
         return std::ranges::any_of(sounds, [time](const Sound& sound) {
             return sound.time >= time && sound.kind == audio::Event::Kind::StopMusic;

@@ -86,17 +86,17 @@ TEST_P(LineTurn, TheHostIsToldAndAskedAboutALineInTheStylesOwnOrder) {
 
 TEST_P(LineTurn, ThreeFailuresGiveUpTheLineAndOnTheLastOneTheRunGoesOnByItself) {
     open({dialogue({part({line(1, "one"), line(1, "two")})})});
-    EXPECT_NEAR(timeUntil("microphone"), 0.1 + GetParam().leadIn, kSlack);
+    EXPECT_NEAR(timeUntilShown("microphone"), 0.1 + GetParam().leadIn, kSlack);
     speak({.score = 64});
     EXPECT_FALSE(child.sees("microphone"));
     EXPECT_NEAR(timeUntilPlayed("one.mp3"), 2, kSlack);
-    EXPECT_NEAR(timeUntil("microphone"), 1.1, kSlack);
+    EXPECT_NEAR(timeUntilShown("microphone"), 1.1, kSlack);
     speak({.score = 54});
     speak({.score = 44});
-    EXPECT_NEAR(timeUntil("microphone"), 3.1 + GetParam().leadIn, 2 * kSlack);
+    EXPECT_NEAR(timeUntilShown("microphone"), 3.1 + GetParam().leadIn, 2 * kSlack);
 
     failThrice();
-    EXPECT_NEAR(timeUntil(resultScreen), isRepeat() ? 3.1 : 3.3, kSlack);
+    EXPECT_NEAR(timeUntilShown(resultScreen), isRepeat() ? 3.1 : 3.3, kSlack);
     EXPECT_THAT(finishRun(), AllOf(Stars(0), WrongCounts("3,3")));
 }
 
@@ -148,7 +148,7 @@ TEST_P(LineTurn, PartsSlideInOnAlternatePagesAfterAPassAndAfterGivingUp) {
                     part({line(1, "three"), line(1, "four")})})});
     speak();
     const double slide = isRepeat() ? 1.3 : 0.9;
-    EXPECT_NEAR(timeUntil("Layer2 > microphone"), 1.7 + slide + GetParam().leadIn, 2 * kSlack);
+    EXPECT_NEAR(timeUntilShown("Layer2 > microphone"), 1.7 + slide + GetParam().leadIn, 2 * kSlack);
     EXPECT_TRUE(child.sees("home.png"));
     EXPECT_FALSE(child.sees("park.png"));
     EXPECT_THAT(page().child("Layer1")->children(), testing::IsEmpty());
@@ -183,7 +183,7 @@ TEST_P(LineTurn, TheHaloPointsAtAWaitingMicrophoneAndTheRingRunsByTheKindOfText)
     for (const float ringTime : {18.0F, 38.0F}) {
         const Vec2 microphone = middleOf(child.waitFor("microphone"));
         child.wait(0.1);
-        EXPECT_NEAR(timeUntil("halo"), 2.9, kSlack);
+        EXPECT_NEAR(timeUntilShown("halo"), 2.9, kSlack);
         expectAt("halo", microphone + Vec2{0, 10});
         startTry();
         child.wait(1.5);
@@ -195,10 +195,6 @@ TEST_P(LineTurn, TheHaloPointsAtAWaitingMicrophoneAndTheRingRunsByTheKindOfText)
 
 class BadDialogue : public DialogueRun, public testing::WithParamInterface<int> {
 protected:
-    static ValueMap without(ValueMap map, const char* key) {
-        map.erase(key);
-        return map;
-    }
 };
 
 TEST_P(BadDialogue, ALaterPartIsRefusedBeforeTheItemStarts) {

@@ -13,11 +13,6 @@ struct BadItem {
     const char* message = "initView() error!";
 };
 
-ValueMap without(ValueMap item, const std::string& key) {
-    item.erase(key);
-    return item;
-}
-
 std::vector<BadItem> badItems() {
     constexpr const char* kWords = "QJSC_LookSelectWordAndRead.cpp";
     constexpr const char* kPictures = "QJSC_ListenSelectPictureAndRecord.cpp";

@@ -28,7 +28,7 @@ TEST_F(ChooseThenRead, TheRightWordIsSaidAndTurnsIntoTheTextUnderTheNewPicture) 
     EXPECT_FALSE(child.sees("right") || child.sees("wrong") || child.sees("cat_scene.png"));
     EXPECT_NEAR(timeUntilShown("microphone"), kModelLength + 0.1, kFewFrames);
 
-    startRecording();
+    startTry();
     child.waitFor("microphone_mouth1.png");
     EXPECT_TRUE(tapPlays("dog_scene.png", kModel)) << "the picture answers again once the recording is over";
 }

@@ -82,13 +82,9 @@ protected:
             return false;
         });
     }
-    void startRecording() {
-        child.tapUntil("microphone",
-                       [this, before = host.recordingsStarted()] { return host.recordingsStarted() > before; });
-    }
     /// One try, until the child may act again.
     void read() {
-        startRecording();
+        startTry();
         child.waitUntil([this] { return !session.recordingBusy; });
     }
     /// Whether a tap on the target starts the clip.
@@ -99,12 +95,6 @@ protected:
         return timesPlayed(clip) > before;
     }
     /// Seconds until the clip starts once more.
-    double timeUntilPlayed(const std::string& clip) {
-        return child.waitUntil([&, before = timesPlayed(clip)] { return timesPlayed(clip) > before; });
-    }
-    double timeUntilShown(const std::string& target) {
-        return child.waitUntil([&] { return child.sees(target); });
-    }
 
 private:
     static ValueMap chooseThenRead(ValueMap item) {

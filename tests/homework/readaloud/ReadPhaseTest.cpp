@@ -73,7 +73,7 @@ TEST_P(EveryReading, PassesAtEachOfTheThreeMarksInItemsThatFollowEachOther) {
 TEST_P(EveryReading, LowScoresAndSilenceReplayTheModelAndTheThirdGoesOnWithoutAStar) {
     host.takes = {{.score = 64}, kNoVoice, {.score = 44}};
     openReading();
-    startRecording();
+    startTry();
     child.waitUntil([this] { return host.count("sendMSG_SBC_audioAnalysis") > 0; });
     const double verdict = child.now();
     child.waitUntil([this] { return !session.recordingBusy; });
@@ -93,7 +93,7 @@ TEST_P(EveryReading, LowScoresAndSilenceReplayTheModelAndTheThirdGoesOnWithoutAS
 TEST_P(EveryReading, AfterTheStarThePictureAndTheMicrophoneAnswerWhereTheKindAllowsPractice) {
     host.willScore({90, 90});
     openReading();
-    startRecording();
+    startTry();
     child.waitFor("nextYellow.png");
     child.tap("microphone");
     EXPECT_NEAR(child.waitUntil([this] { return !session.recordingBusy; }), 2.5, kFewFrames);
@@ -130,7 +130,7 @@ TEST_P(EveryReading, AnswersThatComeEarlyOrTwiceChangeNothing) {
 TEST_P(EveryReading, OnANarrowScreenATapOnTheMicrophoneEndsTheRecordingAfterASecond) {
     openDisplay(kTallPhone);
     openReading();
-    startRecording();
+    startTry();
     child.wait(0.8);
     child.tap("microphone");
     child.tap("next");
@@ -152,7 +152,7 @@ TEST_F(ReadAloudRun, TheMicrophoneRemindsOpensItsMouthAndTheMisreadWordTurnsRed)
     reachMicrophone();
     EXPECT_NEAR(timeUntilShown("circleLight.png"), 3, kFewFrames);
 
-    startRecording();
+    startTry();
     child.wait(3.8);
     EXPECT_FALSE(child.sees("circleLight.png"));
     EXPECT_TRUE(child.sees("microphone_mouth3.png"));

@@ -21,10 +21,6 @@ public:
 
     RolePlayStage() { host.everyClipLength = 1; }
 
-    static ValueMap with(ValueMap map, const std::string& key, engine::Value value) {
-        map[key] = std::move(value);
-        return map;
-    }
     static ValueMap speaker(const std::string& name) { return {{"image", name + ".png"}, {"text", name}}; }
     static ValueMap line(int speaker, const std::string& clip, const std::string& text = "I like it.") {
         return {{"headtag", std::to_string(speaker)}, {"headaudio", clip + ".mp3"}, {"headtext", text}};
@@ -47,8 +43,7 @@ public:
     /// One try, up to the host's last answer.
     void speak(const Take& take = {}) {
         host.takes.push_back(take);
-        const int before = host.recordingsStarted();
-        child.tapUntil("microphone", [&] { return host.recordingsStarted() > before; });
+        startTry();
         child.waitUntil([&] { return !host.isRecording(); });
         child.wait(*host.scoringDelay + (take.hasVoice ? *host.playbackDelay : 0) + Child::kFrame);
     }

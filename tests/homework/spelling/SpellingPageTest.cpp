@@ -64,10 +64,6 @@ protected:
             child.wait(0.45);
         }
     }
-    void read() {
-        const int before = host.recordingsStarted();
-        child.tapUntil("microphone", [&] { return host.recordingsStarted() > before; });
-    }
     static std::size_t shown(const std::string& target) { return findAllShown(target).size(); }
 };
 
@@ -175,19 +171,19 @@ TEST_F(Spelling, TwoReadingsInARowEachGetTheirOwnAnswers) {
     host.willScore({64, 55, 10, 10, 10});
     start({sentence("a cat", 3), sentence("a dog", 3)});
     placeWords(2);
-    read();
+    startTry();
     EXPECT_EQ(host.last("sendMSG_InitRecordText").argument(), "a cat");
     EXPECT_EQ(host.last("setRecordMaxTime").argument<float>(), 2 * kClip);
     child.tap("cat_scene.png");
     EXPECT_EQ(timesPlayed("whole.mp3"), 1);
     EXPECT_FALSE(isNextYellow());
-    read();
+    startTry();
     child.waitFor("nextYellow.png");
 
     pressNext();
     child.wait(0.2);
     placeWords(2);
-    for (int tries = 0; tries < 3; ++tries) read();
+    for (int tries = 0; tries < 3; ++tries) startTry();
     waitForNextItem();
     EXPECT_THAT(finishRun(), AllOf(Stars(1), Records("a cat", "a dog"), WrongCounts("1", "3")));
 }
@@ -200,7 +196,7 @@ TEST_F(Spelling, TheHintSignCutsTheWaitAfterAFailedWordShort) {
     child.wait(kLongClip);
     placeLetters("a");
     for (int tries = 1; tries <= 3; ++tries) {
-        read();
+        startTry();
         const Node& sign = child.waitFor("hintSign");
         child.tap(sign.position() - Vec2{0, 30});
         EXPECT_TRUE(session.recordingBusy);
@@ -219,10 +215,10 @@ TEST_F(Spelling, AnUntappedHintSignGoesOutWithTheClip) {
     host.willScore({10, 90});
     start({word("cat", "c_t", 5)});
     placeLetters("a");
-    read();
+    startTry();
     child.waitFor("hintSign");
     EXPECT_NEAR(child.waitUntil([&] { return !child.sees("hintSign"); }), 1, 0.05);
-    read();
+    startTry();
     child.waitFor("nextYellow.png");
     EXPECT_THAT(finishRun(), AllOf(Stars(1), WrongCounts("1")));
 }
@@ -230,11 +226,6 @@ TEST_F(Spelling, AnUntappedHintSignGoesOutWithTheClip) {
 TEST_F(Spelling, AnItemWithNothingToPlaceCanBeLeft) {
     start({sentence(""), word("cat", "cat")});
     EXPECT_THAT(finishRun(), AllOf(Stars(0), Records()));
-}
-
-ValueMap without(ValueMap item, const char* key) {
-    item.erase(key);
-    return item;
 }
 
 ValueMap contentOf(std::size_t count, const ValueMap& entry) { return {{"content", ValueList(count, entry)}}; }
