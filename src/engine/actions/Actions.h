@@ -27,7 +27,6 @@ IntervalPtr moveBy(float seconds, Vec2 offset);
 IntervalPtr bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 IntervalPtr scaleTo(float seconds, float scale);
 IntervalPtr scaleTo(float seconds, float scaleX, float scaleY);
-IntervalPtr scaleBy(float seconds, float factor);
 /// Takes the shorter way round.
 IntervalPtr rotateTo(float seconds, float degrees);
 IntervalPtr rotateBy(float seconds, float degrees);

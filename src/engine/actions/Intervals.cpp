@@ -93,11 +93,6 @@ IntervalPtr scaleTo(float seconds, float scaleX, float scaleY) {
     return tween(seconds, &scaleOf, [end](Node& node, Vec2 start, float t) { setScale(node, mix(start, end, t)); });
 }
 
-IntervalPtr scaleBy(float seconds, float factor) {
-    return tween(seconds, &scaleOf,
-                 [factor](Node& node, Vec2 start, float t) { setScale(node, mix(start, start * factor, t)); });
-}
-
 IntervalPtr rotateTo(float seconds, float degrees) {
     return tween(seconds, &Node::rotation, [degrees](Node& node, float start, float t) {
         node.setRotation(degrees - std::remainder(degrees - start, 360.0F) * (1 - t));
