@@ -21,6 +21,9 @@ public final class Engine {
     /** Runs the start-up, which opens the first scene. */
     public static native boolean start();
 
+    /** Takes that much memory, touches it and frees it, so that the allocator has it ready. For any thread. */
+    public static native void warmMemory(int megabytes);
+
     /** Moves time on by one frame, without drawing. */
     public static native void step(double seconds);
 

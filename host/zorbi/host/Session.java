@@ -14,6 +14,10 @@ public final class Session implements AutoCloseable {
     /** A stall, as when the window is dragged, must not make the game jump. */
     private static final double LONGEST_STEP = 0.25;
     private static final long SEED_EPOCH_SECONDS = 1_700_000_000;
+    /** The first frames come first. */
+    private static final double WARMING_DELAY = 0.25;
+    /** Enough for the result screen's pictures on top of a large page's. */
+    private static final int WARM_MEGABYTES = 64;
 
     /** The library calls static methods, and they find the session here. */
     private static Session current;
@@ -76,6 +80,7 @@ public final class Session implements AutoCloseable {
         if (!started) throw Failure.ofRun(errorBox != null ? errorBox : "The library did not start");
         // Only now: the start-up wipes what was reported before it.
         server.download();
+        clock.after(WARMING_DELAY, Session::warmMemory);
         nextFrameNanos = System.nanoTime();
     }
 
@@ -132,6 +137,13 @@ public final class Session implements AutoCloseable {
     public void close() {
         App.finishedTheGameEngine();
         Engine.shutDown();
+    }
+
+    /** Touching memory for the first time can cost more than decoding a picture into it. See also memory.env. */
+    private static void warmMemory() {
+        Thread warming = new Thread(() -> Engine.warmMemory(WARM_MEGABYTES), "memory warming");
+        warming.setDaemon(true);
+        warming.start();
     }
 
     /** The next tap dismisses the box, so it has to be seen before. */

@@ -1,5 +1,8 @@
 // How a host drives the engine. zorbi/engine/Engine.java says what each call does.
 
+#include <string>
+#include <vector>
+
 #include "app/AppSession.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
@@ -66,6 +69,11 @@ JNIEXPORT jstring JNICALL Java_zorbi_engine_Engine_openView(JNIEnv* env, jobject
 
 JNIEXPORT jboolean JNICALL Java_zorbi_engine_Engine_start(JNIEnv*, jobject) {
     return guarded([] { return Director::get().launch(AppSession::get()); });
+}
+
+JNIEXPORT void JNICALL Java_zorbi_engine_Engine_warmMemory(JNIEnv*, jobject, jint megabytes) {
+    // In small blocks, because the allocator hands a large one straight back to the system.
+    guarded([&] { const std::vector<std::string> blocks(megabytes, std::string(1U << 20U, ' ')); });
 }
 
 JNIEXPORT void JNICALL Java_zorbi_engine_Engine_step(JNIEnv*, jobject, jdouble seconds) {
