@@ -17,7 +17,7 @@ public final class Session implements AutoCloseable {
     /** The first frames come first. */
     private static final double WARMING_DELAY = 0.25;
     /** Enough for the result screen's pictures on top of a large page's. */
-    private static final int WARM_MEGABYTES = 64;
+    private static final int WARM_MEGABYTES = 96;
 
     /** The library calls static methods, and they find the session here. */
     private static Session current;
