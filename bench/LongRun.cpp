@@ -1,8 +1,9 @@
-// Draws and sounds a homework of 500 items. After every 50 it prints "@memory ITEMS KILOBYTES SHOWN LEFT_OVER": the
-// resident memory, the pictures shown so far, and those of them that outlive their page.
+// Draws and sounds a homework of 500 items. After every 50 it prints "@memory ITEMS RESIDENT HEAP SHOWN LEFT_OVER":
+// two sizes in kilobytes, the pictures shown so far, and those of them that outlive their page.
 
 #include "support/LongRun.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -19,6 +20,12 @@ long residentKilobytes() {
     return residentPages * sysconf(_SC_PAGESIZE) / 1024;
 }
 
+/// Finer than the resident size, which moves in huge pages and includes what the allocator keeps.
+std::size_t heapKilobytes() {
+    const auto heap = mallinfo2();
+    return (heap.uordblks + heap.hblkhd) / 1024;
+}
+
 class MeasuredRun final : public testing_support::LongRun {
 public:
     void TestBody() override {
@@ -27,8 +34,8 @@ public:
         openRounds(kRounds, kRoundLength);
         for (int round = 1; round <= kRounds; ++round) {
             playRound();
-            fmt::print("@memory {} {} {} {}\n", round * kRoundLength, residentKilobytes(), shownPictures().size(),
-                       leftOverPictures().size());
+            fmt::print("@memory {} {} {} {} {}\n", round * kRoundLength, residentKilobytes(), heapKilobytes(),
+                       shownPictures().size(), leftOverPictures().size());
         }
     }
 };

@@ -90,9 +90,9 @@ def start_rows(build):
 
 def memory_rows(build):
     rounds = {int(items): list(map(int, rest)) for _, items, *rest in reports([build / "bench/long_run"])}
-    yield ratio_row("Resident memory after 500 items", rounds[500][0] / 1024, rounds[50][0] / 1024, "after 50", 1.05,
-                    "MiB")
-    _, shown, left_over = rounds[500]
+    for what, late, early in zip(("Resident memory", "Heap in use"), rounds[500], rounds[50]):
+        yield ratio_row(f"{what} after 500 items", late / 1024, early / 1024, "after 50", 1.05, "MiB")
+    *_, shown, left_over = rounds[500]
     yield row("Textures that outlive their page", left_over, f"{shown} shown", "–", 0, left_over == 0)
 
 
