@@ -1,5 +1,6 @@
 """Backdrops of any size, and scenes with things and children standing in them."""
 
+from .animals import ANIMALS
 from .canvas import gradient
 from .palette import (BLUE, BROWN, CREAM, GRASS, GREEN, NAVY, ORANGE, PINK, PURPLE, RED, SAND, SHADOW, SKY, TEAL, WHITE,
                       WOOD, YELLOW, darker, lighter, mix)
@@ -62,11 +63,16 @@ def _farm(c):
 
 
 def _pond(c):
+    """The bank alone: scene() lays the water under the animals, so that the children keep their feet dry."""
     meadow(c, 0.5)
     tree(c, c.w * 0.9, c.h * 0.56, c.h * 0.34)
-    c.oval(c.cx, c.h * 0.8, c.w * 0.44, c.h * 0.19, lighter(BLUE, 0.4), SAND, c.h * 0.025)
-    for x in (0.2, 0.8):
-        c.oval(c.w * x, c.h * 0.8, c.h * 0.07, c.h * 0.025, GREEN)
+
+
+def _water(c, x, reach):
+    c.oval(x, c.h * 0.82, reach, c.h * 0.145, lighter(BLUE, 0.4), SAND, c.h * 0.025)
+    for side in (-1, 1):
+        with c.at(x + side * reach * 0.72, c.h * (0.82 + side * 0.02), c.h / 360):
+            c.path("M-14 0 Q-7 6 0 0 Q7 6 14 0", None, lighter(BLUE, 0.8), 3)
 
 
 def _sea(c):
@@ -126,9 +132,11 @@ def ball(c, x, y, size):
 
 
 def thing(c, name, x, y, size):
-    """A child of PEOPLE, "ball", or an emoji by its short name."""
+    """A child of PEOPLE, one of ANIMALS, "ball", or an emoji by its short name."""
     if name in PEOPLE:
         child(c, name, x, y, size)
+    elif name in ANIMALS:
+        ANIMALS[name](c, x, y, size)
     elif name == "ball":
         ball(c, x, y, size)
     else:
@@ -144,7 +152,10 @@ def scene(c, backdrop, *things):
         x = c.w * 0.06 + step * (place + 0.5)
         size = min(c.h * 0.68, step * 1.5) if name in PEOPLE else min(c.h * (0.64 if len(row) == 1 else 0.44), step)
         ground = c.h * (0.8 if backdrop == "sea" else 0.9)
-        if backdrop != "sea":
+        if backdrop == "pond" and name not in PEOPLE:
+            _water(c, x, min(step * 0.66, (c.w - x) * 0.88))
+            c.oval(x, ground - size * 0.05, size * 0.54, size * 0.09, lighter(GRASS) if name == "frog" else BLUE)
+        elif backdrop != "sea":
             c.oval(x, ground - size * 0.02, size * 0.34, size * 0.05, SHADOW)
         thing(c, name, x, ground - size / 2, size)
     for name, x, y, size in (placed for placed in things if not isinstance(placed, str)):

@@ -30,6 +30,6 @@ def recipes(pack):
     for name, text, voice in SPEECH:
         lesson.speech(f"{name}.mp3", text, voice)
     lesson.thing("choice_carrot.png", "carrot")
-    lesson.scene("choice_hungry.png", "meadow", "rabbit2")
-    lesson.scene("choice_fed.png", "meadow", "rabbit2", "carrot")
+    lesson.scene("choice_hungry.png", "meadow", "rabbit")
+    lesson.scene("choice_fed.png", "meadow", "rabbit", "carrot")
     lesson.scene("choice_duck.png", "pond", "duck", size=(540, 330))  # Lower, to leave room for three boards.

@@ -25,12 +25,12 @@ LINES = (
 
 def recipes(pack):
     lesson = pack.lesson
-    lesson.scene("dialogue_rabbit.png", "meadow", "ben", "rabbit2", "amy", size=PICTURE)
+    lesson.scene("dialogue_rabbit.png", "meadow", "ben", "rabbit", "amy", size=PICTURE)
     lesson.scene("dialogue_pig.png", "farm", "pig2", size=PICTURE)
     lesson.scene("dialogue_duck.png", "pond", "lily", "duck", size=PICTURE)
     lesson.scene("dialogue_frog.png", "pond", "tom", "frog", size=PICTURE)
     lesson.scene("dialogue_fish.png", "sea", "tropical_fish", size=PICTURE)
-    lesson.scene("dialogue_ball.png", "park", "amy", "ball", "dog2", "ben", size=PICTURE)
-    lesson.scene("dialogue_cat.png", "home", "lily", "cat2", "tom", size=PICTURE)
+    lesson.scene("dialogue_ball.png", "park", "amy", "ball", "dog", "ben", size=PICTURE)
+    lesson.scene("dialogue_cat.png", "home", "lily", "cat", "tom", size=PICTURE)
     for name, voice, text in LINES:
         lesson.speech(f"{name}.mp3", text, voice)

@@ -1,11 +1,11 @@
 """The homework sample's list, and the words, children and places that all its questions share."""
 
 WORDS = (
-    ("cat", "cat2", "home"),
-    ("dog", "dog2", "park"),
+    ("cat", "cat", "home"),
+    ("dog", "dog", "park"),
     ("fish", "tropical_fish", "sea"),
     ("bird", "bird", "park"),
-    ("rabbit", "rabbit2", "farm"),
+    ("rabbit", "rabbit", "farm"),
     ("duck", "duck", "pond"),
     ("frog", "frog", "pond"),
     ("pig", "pig2", "farm"),
@@ -21,6 +21,6 @@ def recipes(pack):
         lesson.word(word, thing, backdrop)
     for name in ("amy", "ben", "lily", "tom"):
         lesson.head(f"{name}.png", name)
-    lesson.scene("park.png", "park", "amy", "dog2", "ben")
-    lesson.scene("home.png", "home", "lily", "cat2", "tom")
-    lesson.scene("farm.png", "farm", "pig2", "cow2", "rabbit2")
+    lesson.scene("park.png", "park", "amy", "dog", "ben")
+    lesson.scene("home.png", "home", "lily", "cat", "tom")
+    lesson.scene("farm.png", "farm", "pig2", "cow2", "rabbit")

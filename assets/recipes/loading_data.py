@@ -14,7 +14,7 @@ def walk_to_the_dog(c, number):
     x = 130 + number * 56
     for place in (x, 910):
         c.oval(place, ground - 6, 90, 14, SHADOW)
-    scenes.thing(c, "dog2", 910, ground - 115, 230)
+    scenes.thing(c, "dog", 910, ground - 115, 230)
     mascot(c, x, ground - 125 - number % 2 * 40, 250, "joy" if arrived else "laugh")
 
 

@@ -1,8 +1,10 @@
 """The sample paper's list, pictures and voices."""
 
 import cairo
+from PIL import Image, ImageChops, ImageFilter
 
-from kit import emoji
+from kit import scenes
+from kit.canvas import Canvas
 from kit.palette import INK, WHITE
 
 SPEECH = {
@@ -20,20 +22,26 @@ SPEECH = {
 
 
 def colouring_picture(c, name, size=320):
-    """White paper with a hole in the shape of the thing. Its outline and its dark details stay."""
-    art = emoji.surface(name, size)
-    left, top = c.cx - size / 2, c.cy - size / 2
-    c.fill(WHITE)
-    c.ctx.set_source_rgba(*INK)
-    for dx, dy in ((5, 0), (-5, 0), (0, 5), (0, -5), (4, 4), (4, -4), (-4, 4), (-4, -4)):
-        c.ctx.mask_surface(art, left + dx, top + dy)
-    with c.erasing():
-        c.paste(art, c.cx, c.cy)
+    """White paper with a hole in the shape of the thing, and a line wherever its colour changes or is dark."""
+    fine = 3
+    art = Canvas(c.w * fine, c.h * fine)
+    scenes.thing(art, name, art.cx, art.cy, size * fine)
+    pixels = Image.frombytes("RGBA", (art.w, art.h), bytes(art.surface.get_data()), "raw", "BGRA")
 
-    pixels = art.get_data()
-    darkness = bytearray(max(0, pixels[i + 3] - max(pixels[i:i + 3])) ** 2 // 255 for i in range(0, len(pixels), 4))
+    lines = Image.new("L", pixels.size)
+    for step in ((2, 0), (0, 2)):
+        for band in ImageChops.difference(pixels, ImageChops.offset(pixels, *step)).split():
+            lines = ImageChops.lighter(lines, band)
+    lines = lines.point(lambda change: 255 * (change > 36)).filter(ImageFilter.GaussianBlur(fine))
+    dark = Image.alpha_composite(Image.new("RGBA", pixels.size, "white"), pixels).convert("L").point(
+        lambda light: 255 * (light < 80))
+    lines = ImageChops.lighter(lines.point(lambda near: 255 * (near > 24)), dark).reduce(fine)
+
+    c.fill(WHITE)
+    with c.erasing():
+        c.paste(art.surface, c.cx, c.cy, 1 / fine)
     c.ctx.set_source_rgba(*INK)
-    c.ctx.mask_surface(cairo.ImageSurface.create_for_data(darkness, cairo.FORMAT_A8, size, size), left, top)
+    c.ctx.mask_surface(cairo.ImageSurface.create_for_data(bytearray(lines.tobytes()), cairo.FORMAT_A8, c.w, c.h))
 
 
 def recipes(pack):
@@ -44,11 +52,11 @@ def recipes(pack):
     lesson.speech("what_pet.mp3", "What pet do you have?", "ben")
     lesson.speech("i_have_a_cat.mp3", "I have a cat.", "amy")
 
-    for name, thing in (("cat", "cat2"), ("dog", "dog2"), ("rabbit", "rabbit2"), ("fish", "tropical_fish")):
+    for name in ("cat", "dog", "rabbit", "fish"):
+        thing = "goldfish" if name == "fish" else name
         lesson.thing(f"{name}.png", thing)
-    for name, thing in (("cat", "cat"), ("dog", "dog"), ("rabbit", "rabbit"), ("fish", "fish")):
         lesson.picture(f"{name}_outline.png", 384, 384, colouring_picture, thing)
-    lesson.scene("bird_scene.png", "park", "bird", size=(810, 520))
-    lesson.scene("rabbit_scene.png", "farm", "rabbit2", size=(810, 520))
-    lesson.scene("cat_scene.png", "home", "amy", "cat2", "ben", size=(810, 520))
+    lesson.scene("bird_scene.png", "park", "bird", size=(810, 520), radius=36)
+    lesson.scene("rabbit_scene.png", "farm", "rabbit", size=(810, 520), radius=36)
+    lesson.scene("cat_scene.png", "home", "amy", "cat", "ben", size=(810, 520), radius=36)
     lesson.head("ben.png", "ben")

@@ -71,4 +71,4 @@ def recipes(pack):
 
     for name, text in SPEECH.items():
         pack.lesson.speech(f"{name}.mp3", text)
-    pack.lesson.scene("read_cat.png", "home", "cat2", "ball")
+    pack.lesson.scene("read_cat.png", "home", "cat", "ball")

@@ -4,12 +4,12 @@ import json
 
 # picture: (what it shows, what is said after the right answer)
 QUIZ = {
-    "dog.png": (("park", "dog2"), "Yes, the dog is playing in the park."),
+    "dog.png": (("park", "dog"), "Yes, the dog is playing in the park."),
     "duck.png": (("pond", "duck"), "Yes, the duck lives by the pond."),
     "pig.png": (("farm", "pig2"), "Yes, it is a pig."),
     "a red apple.png": (("home", "amy", "apple"), "Yes, Amy has a red apple."),
 }
-EMOJI = {"cat": "cat2", "dog": "dog2", "rabbit": "rabbit2", "I like apples": "apple"}
+EMOJI = {"fish": "tropical_fish", "I like apples": "apple"}
 
 
 def game_data(pack, issue, game, sample):

@@ -42,16 +42,17 @@ def ball(c, colour):
 
 
 def bank(c):
-    """Shown at twice its size. The brook runs behind the captions, and suits both their white and their brown."""
+    """Shown at twice its size. The lake lies behind the captions, and suits both their white and their brown."""
     for x in range(0, c.w + 1, 90):
         c.oval(x, 46, 62, 30 + x % 180 / 9, GREEN if x % 180 else mix(GREEN, GRASS, 0.5))
-    c.box(0, 46, c.w, c.h, GRASS)
     for x in range(45, c.w, 90):
         flower(c, x, 27, 16, WHITE if x % 180 == 45 else PINK)
-    # The band reaches down far enough for a tablet, which stretches this picture but leaves the captions in place.
-    c.box(0, c.h - 168, c.w, 98, darker(BLUE, 0.1))
-    c.box(0, c.h - 164, c.w, 90, lighter(BLUE, 0.15))
-    c.box(0, c.h - 168, c.w, 4, CREAM)
+    # No near shore: a tablet stretches this picture but not the captions' place, so no band could stay centred on them.
+    c.box(0, 48, c.w, c.h, gradient(lighter(BLUE, 0.2), BLUE, 48, c.h))
+    c.box(0, 46, c.w, 5, CREAM)
+    for x, y in ((40, 160), (110, 192), (430, 190), (500, 156)):
+        with c.at(x, y):
+            c.path("M-20 0 Q-10 8 0 0 Q10 8 20 0", None, lighter(BLUE, 0.45), 3)
 
 
 def sky(c):
@@ -81,5 +82,5 @@ def recipes(pack):
     lesson.picture("song_sky.png", 540, 960, sky)
     for pet in ("cat", "dog"):
         lesson.thing(f"song_{pet}.png", pet, 260)
-    lesson.scene("video_cover.png", "farm", "pig2", "amy", "rabbit2", size=(446, 260), radius=14)
+    lesson.scene("video_cover.png", "farm", "pig2", "amy", "rabbit", size=(446, 260), radius=14)
     lesson.speech("video_intro.mp3", "Let's watch a video about the farm!")

@@ -49,10 +49,6 @@ void Canvas::fill(const Transform& transform, Rect target, Color color) {
     if (color.a > 0) addQuad(transform, target, {}, materialOf(nullptr, {}, color, {}), color);
 }
 
-void Canvas::fillFan(const Transform& transform, std::span<const Vec2> points, Color color) {
-    addFan(transform, points, {}, materialOf(nullptr, {}, color, {}), color);
-}
-
 void Canvas::pictureFan(const Transform& transform, std::span<const Vec2> points, const SpriteFrame& frame,
                         Color tint) {
     if (frame) addFan(transform, points, frame.area, materialOf(frame.texture, frame.area, tint, {}), tint);

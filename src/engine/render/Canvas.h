@@ -62,9 +62,7 @@ public:
     /// height of `source` mirrors it. `tint` is a plain colour with its opacity.
     void picture(const Transform& transform, Rect target, Texture& texture, Rect source, Color tint, Blend blend = {});
     void fill(const Transform& transform, Rect target, Color color);
-    /// A fan of triangles that all share the first point.
-    void fillFan(const Transform& transform, std::span<const Vec2> points, Color color);
-    /// What a fan of triangles cuts out of the frame, which lies unscaled at the node's origin.
+    /// What a fan of triangles around the first point cuts out of the frame, which lies unscaled at the node's origin.
     void pictureFan(const Transform& transform, std::span<const Vec2> points, const SpriteFrame& frame, Color tint);
 
     /// Until the matching pop, drawing stays inside the upright box around `rect`. Scissors nest.

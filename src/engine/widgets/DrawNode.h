@@ -1,12 +1,14 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-/// A drawing made of thick lines with round ends.
+/// A drawing made of thick lines with round ends and smooth edges.
 class DrawNode : public Node {
 public:
     struct Segment {
@@ -26,7 +28,10 @@ protected:
     void draw(Canvas& canvas, const Pose& pose) override;
 
 private:
+    Texture& brushOf(float radius);
+
     std::vector<Segment> segments_;
+    std::map<float, Ref<Texture>> brushes_;
 };
 
 }  // namespace engine

@@ -155,12 +155,13 @@ TEST_F(Drawing, ProgressUncoversThePictureFromTheLeftOrClockwise) {
     }
 }
 
-TEST_F(Drawing, SegmentsHaveRoundEndsAndAnEvenColour) {
-    open({12, 4});
+TEST_F(Drawing, SegmentsHaveRoundEndsSoftEdgesAndAnEvenColour) {
+    open({14, 6});
     const auto lines = put(DrawNode::create());
-    lines->drawSegment({2, 2}, {5, 2}, 2, kRed.withAlpha(128));
-    lines->drawSegment({10, 2}, {10, 2}, 2, kWhite);
-    EXPECT_EQ(screen(), (Art{".RRRRR...ww.", "RRRRRRR.wwww", "RRRRRRR.wwww", ".RRRRR...ww."}));
+    lines->drawSegment({3, 3}, {6, 3}, 2.5F, kRed.withAlpha(128));
+    lines->drawSegment({12, 3}, {12, 3}, 1.25F, kWhite);
+    EXPECT_EQ(screen(), (Art{".???????......", "??RRRRR??..??.", "?RRRRRRR?.?ww?", "?RRRRRRR?.?ww?", "??RRRRR??..??.",
+                             ".???????......"}));
 }
 
 TEST_F(Drawing, ARenderTextureIsUpsideDownKeepsDestinationAlphaAndOutlivesItsView) {
