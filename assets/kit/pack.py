@@ -84,7 +84,9 @@ class Pack:
         """One thing on a clear ground."""
         self._picture(name, (size, size), lambda c: scenes.thing(c, thing, c.cx, c.cy, size * 0.86), ("thing", thing))
 
-    def scene(self, name, backdrop, *things, size=(540, 360), radius=0):
+    def scene(self, name, backdrop, *things, size=(540, 326), radius=0):
+        """The default size spans a phone, and on a tablet still ends above the first line of text."""
+
         def draw(c):
             with c.clipped(0, 0, c.w, c.h, radius):
                 scenes.scene(c, backdrop, *things)

@@ -23,12 +23,13 @@ def picture_board(c, colours):
 
 
 def passage_board(c):
-    c.board(CREAM, WOOD, 22, (1, 16, c.w - 2, c.h - 17), width=6, lip=5)
-    c.board(TEAL, radius=24, box=(c.cx - 85, 1, 170, 52), width=3, lip=4)
-    icon(c, "book", c.cx - 48, 25, 32)
-    c.text("Read", c.cx + 20, 25, 30, WHITE)
+    # The top is left clear: on a tablet it lies under the top board.
+    c.board(CREAM, WOOD, 22, (1, 26, c.w - 2, c.h - 27), width=6, lip=5)
+    c.board(TEAL, radius=24, box=(c.cx - 85, 11, 170, 48), width=3, lip=4)
+    icon(c, "book", c.cx - 48, 33, 30)
+    c.text("Read", c.cx + 20, 33, 28, WHITE)
     for x in (28, c.w - 28):
-        c.disc(x, 42, 6, SAND)
+        c.disc(x, 50, 6, SAND)
 
 
 def tile(c, radius, lip):

@@ -3,8 +3,8 @@
 from kit import props
 from kit.canvas import gradient
 from kit.icons import icon_button
-from kit.palette import (BLUE, CREAM, GREY, INK, MIST, ORANGE, RED, SHADOW, SKY, WHITE, WOOD, YELLOW, darker, faded,
-                         lighter)
+from kit.palette import (BLUE, CREAM, GREY, INK, MIST, NAVY, ORANGE, RED, SHADOW, SKY, WHITE, WOOD, YELLOW, darker,
+                         faded, lighter, mix)
 from kit.people import mascot
 from kit.scenes import cloud
 
@@ -86,10 +86,10 @@ def recipes(pack):
     image.picture("close.png", 104, 104, icon_button, "cross", RED)
     image.picture("progressGrap.png", 746, 19, props.bar, MIST)
     image.picture("ProgressRed.png", 746, 19, props.bar, RED)
-    image.picture("nextGrap.png", 400, 108, props.pill, GREY, "跳过", "next")
+    image.picture("nextGrap.png", 400, 108, props.pill, mix(GREY, NAVY, 0.25), "跳过", "next")
     image.picture("nextYellow.png", 400, 108, props.pill, ORANGE, "下一题", "next")
     image.picture("nextYellow1.png", 400, 108, props.pill, ORANGE, "跳过", "next")
-    image.picture("close_tx.png", 840, 780, leave_board)
+    image.picture("close_tx.png", 780, 780, leave_board)
     image.picture("continue.png", 840, 480, resume_board)
     image.picture("icon_return.png", 130, 130, icon_button, "back", ORANGE)
     image.picture("icon_return2.png", 130, 130, icon_button, "back", darker(ORANGE, 0.12))

@@ -32,4 +32,4 @@ def recipes(pack):
     lesson.thing("choice_carrot.png", "carrot")
     lesson.scene("choice_hungry.png", "meadow", "rabbit")
     lesson.scene("choice_fed.png", "meadow", "rabbit", "carrot")
-    lesson.scene("choice_duck.png", "pond", "duck", size=(540, 330))  # Lower, to leave room for three boards.
+    lesson.scene("choice_duck.png", "pond", "duck")

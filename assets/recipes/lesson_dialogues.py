@@ -1,8 +1,5 @@
 """The homework sample's picture dialogues and its lines to repeat."""
 
-# Any taller, and it would cover the top of the first card on a 9:16 screen.
-PICTURE = (540, 340)
-
 LINES = (
     ("dialogue_whose", "ben", "Whose rabbit is this?"),
     ("dialogue_mine", "amy", "It is my rabbit."),
@@ -25,12 +22,12 @@ LINES = (
 
 def recipes(pack):
     lesson = pack.lesson
-    lesson.scene("dialogue_rabbit.png", "meadow", "ben", "rabbit", "amy", size=PICTURE)
-    lesson.scene("dialogue_pig.png", "farm", "pig2", size=PICTURE)
-    lesson.scene("dialogue_duck.png", "pond", "lily", "duck", size=PICTURE)
-    lesson.scene("dialogue_frog.png", "pond", "tom", "frog", size=PICTURE)
-    lesson.scene("dialogue_fish.png", "sea", "tropical_fish", size=PICTURE)
-    lesson.scene("dialogue_ball.png", "park", "amy", "ball", "dog", "ben", size=PICTURE)
-    lesson.scene("dialogue_cat.png", "home", "lily", "cat", "tom", size=PICTURE)
+    lesson.scene("dialogue_rabbit.png", "meadow", "ben", "rabbit", "amy")
+    lesson.scene("dialogue_pig.png", "farm", "pig2")
+    lesson.scene("dialogue_duck.png", "pond", "lily", "duck")
+    lesson.scene("dialogue_frog.png", "pond", "tom", "frog")
+    lesson.scene("dialogue_fish.png", "sea", "tropical_fish")
+    lesson.scene("dialogue_ball.png", "park", "amy", "ball", "dog", "ben")
+    lesson.scene("dialogue_cat.png", "home", "lily", "cat", "tom")
     for name, voice, text in LINES:
         lesson.speech(f"{name}.mp3", text, voice)

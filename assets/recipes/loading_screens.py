@@ -68,8 +68,8 @@ def recipes(pack):
     loading.picture("green.png", TILE, TILE, tile_face, GREEN, GREEN, 10)
     loading.picture("circle.png", 220, 220, lambda c: c.disc(c.cx, c.cy, 102, faded(YELLOW, 0.3), YELLOW, 12))
     loading.picture("lion.png", 210, 210, lion)
-    loading.picture("loardbg.png", 816, 46, lambda c: c.box(2, 2, c.w - 4, c.h - 4, WHITE, 21, SKY, 4))
-    loading.picture("loard.png", 800, 30, props.bar, GREEN)
+    loading.picture("loardbg.png", 816, 32, lambda c: c.box(2, 2, c.w - 4, c.h - 4, WHITE, 14, SKY, 4))
+    loading.picture("loard.png", 802, 18, props.bar, GREEN)
     loading.picture("screen.png", 1002, 679, screen)
     loading.sound("click.mp3", lambda track: track.slide(500, 1100, 0.07).melody("C6", 0.05, "marimba"))
 

@@ -111,7 +111,7 @@ def recipes(pack):
 
     paper.picture("gframe.png", 300, 300, page_frame)
     paper.picture("icon_daojishi.png", 300, 300, alarm_clock)
-    paper.picture("loadFloor.png", 400, 440, lambda c: c.board(WHITE, GOLD, 44, width=10))
+    paper.picture("loadFloor.png", 400, 500, lambda c: c.board(WHITE, GOLD, 44, width=10))
     paper.picture("hint.png", 640, 460, card, True)
     paper.picture("hint2.png", 640, 460, card, False)
     paper.picture("icon_tishi.png", 108, 108, notice)

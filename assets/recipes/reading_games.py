@@ -21,7 +21,7 @@ def mark(c, symbol, colour):
 
 def picture_box(c):
     c.board(WHITE, rim=YELLOW, radius=44, width=10, lip=12)
-    c.box(28, 28, c.w - 56, c.h * 0.66, lighter(SKY, 0.55), 26)
+    c.box(22, 22, c.w - 44, c.h * 0.65, lighter(SKY, 0.55), 26)
 
 
 def plate(c):

@@ -33,7 +33,7 @@ def quiz(folder, questions):
 def items(folder, names):
     for name in names:
         text = name.partition(".")[0]
-        folder.thing(name, EMOJI.get(text, text), 480)
+        folder.thing(name, EMOJI.get(text, text), 440)
         folder.speech(f"{text}.mp3", text)
 
 

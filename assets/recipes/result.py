@@ -145,7 +145,7 @@ def recipes(pack):
         "startLight.png": (260, 260, props.glow, faded(CREAM, 0.6)),
         "high.png": (560, 230, lever, -1),
         "low.png": (560, 230, lever, 1),
-        "coinBg.png": (310, 138, coin_plate),
+        "coinBg.png": (370, 138, coin_plate),
         "coin.png": (80, 80, coin),
     })
     twinkle = tuple(enumerate((("laugh", YELLOW), ("joy", lighter(YELLOW))), 1))

@@ -50,19 +50,20 @@ def bank(c):
     # No near shore: a tablet stretches this picture but not the captions' place, so no band could stay centred on them.
     c.box(0, 48, c.w, c.h, gradient(lighter(BLUE, 0.2), BLUE, 48, c.h))
     c.box(0, 46, c.w, 5, CREAM)
-    for x, y in ((40, 160), (110, 192), (430, 190), (500, 156)):
+    for x, y in ((40, 170), (110, 202), (430, 200), (500, 166)):
         with c.at(x, y):
             c.path("M-20 0 Q-10 8 0 0 Q10 8 20 0", None, lighter(BLUE, 0.45), 3)
 
 
 def sky(c):
+    """As wide as a tablet; a phone shows its middle."""
     c.fill(gradient(SKY, lighter(SKY, 0.8), 0, c.h))
     with c.translucent(0.4):
         for ring, colour in enumerate(RAINBOW[:7]):
             c.arc(c.cx, 830, 300 - 14 * ring, -100, 100, colour, 14.5)
-    for x, y, size in ((120, 190, 150), (430, 270, 120), (70, 690, 170), (470, 700, 170)):
+    for x, y, size in ((210, 190, 150), (520, 270, 120), (150, 690, 170), (570, 700, 170)):
         cloud(c, x, y, size)
-    for x, y, colour in ((110, 390, PINK), (400, 150, PURPLE), (440, 470, ORANGE)):
+    for x, y, colour in ((200, 390, PINK), (490, 150, PURPLE), (530, 470, ORANGE)):
         icon(c, "note", x, y, 50, lighter(colour, 0.3))
 
 
@@ -70,8 +71,8 @@ def recipes(pack):
     songs = pack.folder("gamePublic/game/songs")
     for name, colour in BALLS.items():
         songs.picture(f"songs_{name}Ball.png", BALL, BALL, ball, colour)
-    songs.picture("songs_bg.png", 540, 216, bank)
-    songs.picture("templet.png", 1080, 150, lambda c: c.fill(WHITE))
+    songs.picture("songs_bg.png", 540, 226, bank)
+    songs.picture("templet.png", 1440, 150, lambda c: c.fill(WHITE))
     songs.picture("tryAgain.png", 300, 300, icon_button, "again", ORANGE)
     songs.particles("ballPlist.plist", props.star, maxParticles=26, duration=0, lifetime=0.7, lifetimeVariance=0.2,
                     angleVariance=180, speed=520, speedVariance=200, gravityY=-700, spreadX=50, spreadY=50,
@@ -79,7 +80,7 @@ def recipes(pack):
 
     lesson = pack.lesson
     lesson.sound("song_friends.mp3", song)
-    lesson.picture("song_sky.png", 540, 960, sky)
+    lesson.picture("song_sky.png", 720, 960, sky)
     for pet in ("cat", "dog"):
         lesson.thing(f"song_{pet}.png", pet, 260)
     lesson.scene("video_cover.png", "farm", "pig2", "amy", "rabbit", size=(446, 260), radius=14)
