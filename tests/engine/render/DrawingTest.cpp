@@ -156,12 +156,12 @@ TEST_F(Drawing, ProgressUncoversThePictureFromTheLeftOrClockwise) {
 }
 
 TEST_F(Drawing, SegmentsHaveRoundEndsSoftEdgesAndAnEvenColour) {
-    open({14, 6});
+    open({14, 5});
     const auto lines = put(DrawNode::create());
-    lines->drawSegment({3, 3}, {6, 3}, 2.5F, kRed.withAlpha(128));
-    lines->drawSegment({12, 3}, {12, 3}, 1.25F, kWhite);
-    EXPECT_EQ(screen(), (Art{".???????......", "??RRRRR??..??.", "?RRRRRRR?.?ww?", "?RRRRRRR?.?ww?", "??RRRRR??..??.",
-                             ".???????......"}));
+    lines->drawSegment({2.5F, 2.5F}, {5.5F, 2.5F}, 2, kRed.withAlpha(128));
+    lines->drawSegment({11.5F, 2.5F}, {11.5F, 2.5F}, 2, kWhite);
+    EXPECT_EQ(screen(),
+              (Art{".??????...???.", "?RRRRRR?.?www?", "?RRRRRR?.?www?", "?RRRRRR?.?www?", ".??????...???."}));
 }
 
 TEST_F(Drawing, ARenderTextureIsUpsideDownKeepsDestinationAlphaAndOutlivesItsView) {
