@@ -55,7 +55,7 @@ Value parseValue(pugi::xml_node node, int depth) {
     if (type == "array") return parseList(node, depth);
     if (type == "true" || type == "false") return type == "true";
 
-    const Value text = textOf(node);
+    Value text = textOf(node);
     if (type == "real") return text.asDouble();
     if (type != "integer") return text;
     // A long id or a time stamp must keep its digits.

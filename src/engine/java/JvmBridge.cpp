@@ -10,7 +10,7 @@ class Arguments {
 public:
     Arguments(JNIEnv* env, const std::vector<Argument>& arguments) : env_(env) {
         for (const Argument& argument : arguments) {
-            values_.push_back(std::visit([this](const auto& value) { return convert(value); }, argument));
+            values_.push_back(std::visit([this](const auto& value) { return this->convert(value); }, argument));
         }
     }
 

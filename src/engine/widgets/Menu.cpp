@@ -12,10 +12,11 @@ Ref<MenuItem> MenuItem::create(Ref<Node> normal, Ref<Node> selected, std::functi
 }
 
 Ref<MenuItem> MenuItem::withLabel(Ref<Node> label, std::function<void()> onTap) {
-    auto item = create(label, nullptr, std::move(onTap));
+    Node& text = *label;
+    auto item = create(std::move(label), nullptr, std::move(onTap));
     item->grows_ = true;
-    label->setAnchor(anchor::centre);
-    label->setPosition(item->centre());
+    text.setAnchor(anchor::centre);
+    text.setPosition(item->centre());
     return item;
 }
 

@@ -97,8 +97,10 @@ void Program::describeVertices() {
     for (GLuint i = 0; i < kAttributes.size(); ++i) {
         const Attribute& attribute = kAttributes[i];
         glEnableVertexAttribArray(i);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer.
+        const auto* offset = reinterpret_cast<const void*>(attribute.offset);
         glVertexAttribPointer(i, attribute.components, attribute.type, attribute.type == GL_UNSIGNED_BYTE,
-                              sizeof(Canvas::Vertex), reinterpret_cast<const void*>(attribute.offset));
+                              sizeof(Canvas::Vertex), offset);
     }
 }
 
