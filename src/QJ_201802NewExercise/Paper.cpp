@@ -20,7 +20,8 @@ void Paper::record(TopicResult result) {
 
 std::vector<TopicResult> Paper::resultsAtTimeOver() const {
     auto all = results_;
-    for (std::size_t i = std::max(current_, firstUngraded_); i < entries_.size(); ++i) {
+    // The paper ends at its first end, as it does when the child gets there in time.
+    for (std::size_t i = std::max(current_, firstUngraded_); i < entries_.size() && !entries_[i].isEnd(); ++i) {
         const PaperEntry& entry = entries_[i];
         if (entry.isGraded() && entry.topicId) all.push_back({.topicId = *entry.topicId});
     }

@@ -43,7 +43,7 @@ public:
     const std::vector<TopicResult>& results() const { return results_; }
     /// The grade of the current item.
     void record(TopicResult result);
-    /// The grades so far, then every item that is still without one as wrong.
+    /// The grades so far, then every item before the end that is still without one as wrong.
     std::vector<TopicResult> resultsAtTimeOver() const;
 
 private:

@@ -218,11 +218,19 @@ TEST_F(PaperRun, APageThatTheReviewerSkipsEndsOnceUnderItsOwnId) {
 }
 
 TEST_F(PaperRun, AnEndInTheMiddleEndsThePaperThere) {
-    open({dog, {{"style", "End"}}, bird});
+    const ValueMap end{{"style", "End"}};
+    open({dog, end, bird});
     EXPECT_FALSE(child.sees("next"));
     answer({"cat.png"});
     waitForHost();
     EXPECT_EQ(host.grades(), R"([{"topicId":"ListenSelectPicture-2","result":false,"time":3}])");
+
+    // Nor does the end of the time grade what lies beyond it.
+    open({dog, bird, end, ball}, 1);
+    answer({"dog.png"});
+    waitForHost(62);
+    EXPECT_EQ(host.grades(), R"([{"topicId":"ListenSelectPicture-2","result":true,"time":4},)"
+                             R"({"topicId":"ListenLookFill-1","result":false,"time":0}])");
 }
 
 }  // namespace
