@@ -169,6 +169,31 @@ TEST_F(PaperRun, TheCloseQuestionHoldsTheClockAndStartsAfreshEachTime) {
     EXPECT_TRUE(child.sees("中途退出不保留成绩！"));
 }
 
+TEST_F(PaperRun, TheCloseQuestionsButtonsReachWellBeyondTheirTexts) {
+    enum Outcome { AsksAgain, GoesOn, Nothing };
+    // In shares of the card; the two buttons overlap in the middle, where giving up wins.
+    const std::vector<std::pair<Vec2, Outcome>> taps = {
+        {{0.05F, 0.12F}, AsksAgain}, {{0.53F, 0.12F}, AsksAgain}, {{0.25F, 0.26F}, AsksAgain}, {{0.56F, 0.12F}, GoesOn},
+        {{0.8F, -0.02F}, GoesOn},    {{0.25F, 0.27F}, Nothing},   {{0.8F, -0.03F}, Nothing},   {{0.5F, 0.5F}, Nothing},
+    };
+    open({dog});
+    const Vec2 dogPicture = middleOf(child.waitFor("dog.png"));
+    for (const auto& [share, outcome] : taps) {
+        SCOPED_TRACE(fmt::format("{} {}", share.x, share.y));
+        tap("close");
+        const Node& card = child.waitFor("hint.png");
+        child.tap(card.toWorld({card.width() * share.x, card.height() * share.y}));
+        child.tap(dogPicture);  // On the shade, which keeps it from the page.
+        child.wait(0.2);
+        EXPECT_EQ(child.sees("确定要退出测评吗？"), outcome == AsksAgain);
+        EXPECT_EQ(child.sees("hint.png"), outcome != GoesOn);
+        if (outcome != GoesOn) child.tap("继续测评");
+        child.waitUntil([this] { return !child.sees("hint.png"); });
+    }
+    EXPECT_FALSE(child.sees("imgFrame2.png"));
+    EXPECT_FALSE(host.isBack());
+}
+
 TEST_F(PaperRun, TheBackKeyDuringASlideHoldsAndResumesTheArrivingPage) {
     open({dog, bird});
     answer({"dog.png"});
