@@ -84,6 +84,15 @@ TEST_P(EveryReading, LowScoresAndSilenceReplayTheModelAndTheThirdGoesOnWithoutAS
 
     read();
     read();
+    // A silent try is not scored, and nothing is asked of the host once the third try has failed.
+    std::vector<std::string> methods = host.methods();
+    methods.erase(methods.begin(), std::ranges::find(methods, "sendMSG_InitRecordText"));
+    std::erase(methods, "sendMSG_getMediaDuring");
+    EXPECT_EQ(methods,
+              (std::vector<std::string>{"sendMSG_InitRecordText", "sendMSG_SBC_startRecord", "setRecordMaxTime",
+                                        "sendMSG_SBC_audioAnalysis", "sendMSG_SBC_audioAnalysis",
+                                        "sendMSG_SBC_startRecord", "setRecordMaxTime", "sendMSG_SBC_startRecord",
+                                        "setRecordMaxTime", "sendMSG_SBC_audioAnalysis", "sendMSG_SBC_audioAnalysis"}));
     child.tap("microphone");
     child.waitFor(resultScreen, 1);
     EXPECT_EQ(host.recordingsStarted(), 3);
