@@ -50,10 +50,12 @@ SpriteFrame pictureOrFail(const std::string& file, const ErrorSite& site, const 
 std::string ballFile(const std::string& color) { return songFile("songs_" + color + "Ball.png"); }
 
 Ref<Ball> ball_png(const std::string& picture) {
-    const ErrorSite site{kSongSource, "ball_png"};
-    auto ball = make<Ball>(pictureOrFail(ballFile("white"), site, "songs_whiteBall_png not found"));
-    ball->add(make<Sprite>(pictureOrFail(PersonalApi::getGamePath(picture), site, "pngName not found")),
-              {.at = ball->centre()});
+    // Each check names its own line.
+    auto ball =
+        make<Ball>(pictureOrFail(ballFile("white"), {kSongSource, "ball_png"}, "songs_whiteBall_png not found"));
+    const SpriteFrame content =
+        pictureOrFail(PersonalApi::getGamePath(picture), {kSongSource, "ball_png"}, "pngName not found");
+    ball->add(make<Sprite>(content), {.at = ball->centre()});
     ball->setCascadeOpacity(true);
     return ball;
 }
