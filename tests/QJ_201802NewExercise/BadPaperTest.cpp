@@ -54,6 +54,13 @@ TEST_F(BadPaper, ABadListIsRefusedBeforeTheCountdown) {
 
 TEST_F(BadPaper, AnEntryThatCannotBePlayedShowsWhy) {
     const std::string noneIsRight = "the right answer is none of the options";
+    const ValueMap dialogue = entry("PicDuologue-1").at("content").at(0).asMap();
+    const auto dialogueWith = [&dialogue](const std::string& key, const engine::Value& value) {
+        ValueMap changed = dialogue;
+        changed[key] = value;
+        return ValueMap{{"content", ValueList{changed}}};
+    };
+    const ValueMap lineWithoutText{{"headtag", "0"}, {"showtext", "Hi"}, {"headaudio", "null"}};
     const std::vector<std::tuple<std::string, ValueMap, std::string>> cases = {
         {"QJ_1802LHGuide-1", {{"part", {}}}, "key(\"audio|theme|part|description\")not found"},
         {"QJ_1802LHGuide-1", {{"theme", "Dancing"}}, "i_img==null"},
@@ -78,6 +85,10 @@ TEST_F(BadPaper, AnEntryThatCannotBePlayedShowsWhy) {
         {"QJ_1802LHTintage-1", {{"wrongColor", "teal"}}, "teal.png not found"},
         {"PicDuologue-1", {{"content", ValueList{}}}, "size()==0"},
         {"PicDuologue-1", {{"content", ValueList{ValueMap{}}}}, "key(\"order|...\")not found"},
+        {"PicDuologue-1", dialogueWith("headimage", ValueList{}), "init() error!"},
+        {"PicDuologue-1", dialogueWith("order", ValueList{dialogue.at("order").at(0)}), "size()<2"},
+        {"PicDuologue-1", dialogueWith("order", ValueList{dialogue.at("order").at(0), lineWithoutText}),
+         "key(\"headaudio|...\")not found"},
     };
     for (const auto& [id, changes, message] : cases) {
         SCOPED_TRACE(id + ": " + message);

@@ -43,6 +43,22 @@ TEST_F(Tintage, ColourAndPictureMustBothBeRightButTheCueFollowsThePicture) {
     }
 }
 
+TEST_F(Tintage, EveryPictureAndSwatchHasAPlaceOfItsOwnOnTheScreen) {
+    open({entry("QJ_1802LHTintage-1")});
+    std::vector<Rect> boxes;
+    for (const char* name :
+         {"cat_outline.png", "dog_outline.png", "rabbit_outline.png", "fish_outline.png", "blue.png", "orange.png"}) {
+        boxes.push_back(child.waitFor(name).parent()->worldBox());
+    }
+    boxes.push_back(child.waitFor("checkBar").worldBox());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_GE(boxes[i].x, 0) << i;
+        EXPECT_LE(boxes[i].right(), 1080) << i;
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << ", " << j;
+    }
+}
+
 TEST_F(Tintage, PicturesAreToldApartByTheirWholeNames) {
     for (const std::string name : {"1.1.png", "1.2.png"}) {
         ASSERT_TRUE(Image(300, 300).savePng(scratch.write("res/QJ_201802NewExercise/downLoadpets/" + name, "")));
