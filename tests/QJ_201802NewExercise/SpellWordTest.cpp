@@ -41,6 +41,21 @@ TEST_F(SpellWord, AWrongWordIsCrossedAtOnceAndStaysCentredWithItsCross) {
     EXPECT_TRUE(isMarked("circle_full#3", "t"));
 }
 
+TEST_F(SpellWord, ALongWordShrinksWithItsTickToStayWithinTheColumn) {
+    const std::string stem = "supercalifragilisticexpialidociou";
+    open({entry("SpellWord-1", {{"kind", 2},
+                                {"text", stem + "s"},
+                                {"content", ValueList{ValueMap{{"lack", false}, {"word", stem}},
+                                                      ValueMap{{"lack", true}, {"word", "s"}}}}})});
+    answer({"s"});
+    EXPECT_TRUE(verdict());
+    const Rect word = child.waitFor(stem).worldBox();
+    const Rect tick = child.waitFor("icon_dui.png").worldBox();
+    EXPECT_NEAR(tick.right() - word.x, 0.9 * 1080, 0.5);
+    EXPECT_NEAR(word.x + tick.right(), 1080, 0.5);
+    EXPECT_TRUE(isMarked("circle_full", "s"));
+}
+
 TEST_F(SpellWord, ResetSendsTheTilesHomeOneAfterAnother) {
     openKind(3);
     const Node& tile = child.waitFor("0");
