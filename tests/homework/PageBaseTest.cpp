@@ -34,6 +34,17 @@ TEST_F(PageBase, TheEndRecordingButtonStaysOverTheMicrophoneOnATallPhoneAndWorks
     EXPECT_EQ(host.count("sendMSG_SBC_stopRecord"), 1);
 }
 
+TEST_F(PageBase, TheNextPageFreesTheChildFromWhatARecordingLeftBehind) {
+    open({listening("a"), listening("b")});
+    session.recordingBusy = session.endByTouch = true;
+    page().nextQuestionStyle();
+    EXPECT_FALSE(session.recordingBusy || session.endByTouch);
+
+    child.wait(0.6);
+    child.back();
+    EXPECT_TRUE(host.isBack());
+}
+
 TEST_F(PageBase, APictureHangsUnderTheTopBoardAtMostTwiceItsSize) {
     open({listening("a")});
     const float boardBottom = child.waitFor("spriteTop").boundingBox().y;
