@@ -1,5 +1,9 @@
 #include <fmt/core.h>
 
+#include <cmath>
+#include <optional>
+
+#include "engine/render/Image.h"
 #include "homework/letters/LetterForm.h"
 #include "support/HomeworkRun.h"
 
@@ -91,6 +95,40 @@ TEST_F(LetterPage, EveryFormFitsANarrowPhoneAndCanBeTracedToItsEnd) {
     EXPECT_THAT(host.upload(), Stars(52));
     EXPECT_EQ(Upload::parse(host.upload()).records.size(), 52U);
     EXPECT_EQ(starsPossible(), 52);
+}
+
+// The child's line shows only where the outline is opaque, so every form's strokes have to run down the middle of its
+// pictures, with room for the whole thickness of the line on either side.
+TEST_F(LetterPage, EveryFormsStrokesLieWithinItsPictures) {
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        for (const LetterCase letterCase : {Capital, Small}) {
+            const std::string name =
+                fmt::format("gamePublic/game/writeLetters/{}_{}", letter, letterCase == Capital ? "max" : "min");
+            SCOPED_TRACE(name);
+            const LetterForm form = LetterForm::load({letter}, letterCase);
+            const std::optional<Image> outline = Image::load(name + "_line.png");
+            const std::optional<Image> finished = Image::load(name + ".png");
+            ASSERT_TRUE(outline && finished);
+            ASSERT_EQ(form.outline.area.size(),
+                      (Size{static_cast<float>(outline->width()), static_cast<float>(outline->height())}));
+            const auto isInside = [&](Vec2 point) {
+                const int column = static_cast<int>(std::lround(point.x));
+                const int row = outline->height() - 1 - static_cast<int>(std::lround(point.y));
+                return outline->pixel(column, row).a == 255 && finished->pixel(column, row).a == 255;
+            };
+            for (const Stroke& stroke : form.strokes) {
+                ASSERT_TRUE(isInside(stroke.points.front()));
+                for (std::size_t i = 1; i < stroke.points.size(); ++i) {
+                    const Vec2 from = stroke.points[i - 1];
+                    const Vec2 to = stroke.points[i];
+                    const Vec2 middle = (from + to) * 0.5F;
+                    const Vec2 across = Vec2{from.y - to.y, to.x - from.x} * (stroke.tolerance / from.distanceTo(to));
+                    EXPECT_TRUE(isInside(to) && isInside(middle + across) && isInside(middle - across))
+                        << "between points " << i - 1 << " and " << i;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(LetterPage, BothCasesAreTheCapitalThenTheSmallLetterForOneStar) {
