@@ -28,19 +28,25 @@ protected:
     }
     static bool isRepeat() { return GetParam().style == "Repeat"; }
 
-    /// The calls on the recorder and the scorer.
+    /// The calls on the recorder and the scorer, but for the question for a clip's length.
     std::vector<std::string> speechCalls() const {
         std::vector<std::string> texts;
         for (const FakeHost::Call& call : host.calls) {
+            if (!call.classPath.ends_with("/RecordManager") && !call.classPath.ends_with("/RecordManagerCS")) continue;
             if (call.method == "sendMSG_InitRecordText") {
                 texts.push_back(fmt::format("text({}, {})", call.argument(), call.argument<int>(1)));
             } else if (call.method == "setRecordMaxTime") {
                 texts.push_back(fmt::format("limit({:.1f})", call.argument<float>()));
-            } else if (call.method != "sendMSG_getMediaDuring" && call.method != "getUserId") {
+            } else if (call.method != "sendMSG_getMediaDuring") {
                 texts.push_back(call.method);
             }
         }
         return texts;
+    }
+    /// What the host hears of one try. A scored one is asked for its score twice, the second time for the score board.
+    static void addTry(std::vector<std::string>& calls, const std::string& limit, bool scored = true) {
+        calls.insert(calls.end(), {"sendMSG_SBC_startRecord", limit});
+        if (scored) calls.insert(calls.end(), {"sendMSG_SBC_audioAnalysis", "sendMSG_SBC_audioAnalysis"});
     }
 };
 
@@ -62,9 +68,7 @@ TEST_P(LineTurn, TheMarkDropsWithEachFailureAndStartsAfreshOnEachLine) {
         expected.push_back(text);
         for (const int score : scores) {
             speak({.score = score});
-            // The second question for the score is the score board's.
-            expected.insert(expected.end(), {"sendMSG_SBC_startRecord", limit, "sendMSG_SBC_audioAnalysis",
-                                             "sendMSG_SBC_audioAnalysis"});
+            addTry(expected, limit);
         }
     };
     say("text(" + GetParam().scoredWord + ", 1)", "limit(2.0)", {64, 54, 45});
@@ -98,6 +102,14 @@ TEST_P(LineTurn, ThreeFailuresGiveUpTheLineAndOnTheLastOneTheRunGoesOnByItself) 
     failThrice();
     EXPECT_NEAR(timeUntilShown(resultScreen), isRepeat() ? 3.1 : 3.3, kSlack);
     EXPECT_THAT(finishRun(), AllOf(Stars(0), WrongCounts("3,3")));
+
+    std::vector<std::string> expected{"sendMSG_isOpenMicrophone"};
+    for (const char* text : {"text(one, 1)", "text(two, 1)"}) {
+        expected.emplace_back(text);
+        for (int tries = 0; tries < 3; ++tries) addTry(expected, "limit(2.0)");
+    }
+    expected.emplace_back("uploadMivraData");
+    EXPECT_THAT(speechCalls(), ElementsAreArray(expected));
 }
 
 TEST_P(LineTurn, NoVoiceIsAFailedTryAndTheMicrophoneIsDeafUntilItIsOfferedAgain) {
@@ -110,6 +122,12 @@ TEST_P(LineTurn, NoVoiceIsAFailedTryAndTheMicrophoneIsDeafUntilItIsOfferedAgain)
     speak({.score = 55});
     EXPECT_NEAR(host.last("sendMSG_SBC_startRecord").time - failedAt, 3.2, 2 * kSlack);
     EXPECT_THAT(finishRun(), AllOf(Stars(1), WrongCounts("1")));
+
+    std::vector<std::string> expected{"sendMSG_isOpenMicrophone", "text(one, 1)"};
+    addTry(expected, "limit(2.0)", false);
+    addTry(expected, "limit(2.0)");
+    expected.emplace_back("uploadMivraData");
+    EXPECT_THAT(speechCalls(), ElementsAreArray(expected));
 }
 
 TEST_P(LineTurn, AnswersThatComeEarlyLateOrTwiceChangeNothing) {
@@ -141,6 +159,15 @@ TEST_P(LineTurn, TheSecondItemOfAStyleGetsItsOwnAnswersEvenAfterASkip) {
     speak(kNoVoice);
     speak();
     EXPECT_THAT(finishRun(), AllOf(Stars(2), Records("a", "b"), WrongCounts("0", "1")));
+
+    std::vector<std::string> expected{"sendMSG_isOpenMicrophone", "text(one, 1)"};
+    addTry(expected, "limit(2.0)");
+    expected.insert(expected.end(),
+                    {"sendMSG_isOpenMicrophone", "text(one, 1)", "sendMSG_isOpenMicrophone", "text(one, 1)"});
+    addTry(expected, "limit(2.0)", false);
+    addTry(expected, "limit(2.0)");
+    expected.emplace_back("uploadMivraData");
+    EXPECT_THAT(speechCalls(), ElementsAreArray(expected));
 }
 
 TEST_P(LineTurn, PartsSlideInOnAlternatePagesAfterAPassAndAfterGivingUp) {
