@@ -66,9 +66,13 @@ TEST_P(LineTurn, TheMarkDropsWithEachFailureAndStartsAfreshOnEachLine) {
     std::vector<std::string> expected{"sendMSG_isOpenMicrophone"};
     const auto say = [&](const std::string& text, const std::string& limit, const std::vector<int>& scores) {
         expected.push_back(text);
-        for (const int score : scores) {
-            speak({.score = score});
+        for (std::size_t tries = 0; tries < scores.size(); ++tries) {
+            speak({.score = scores[tries]});
             addTry(expected, limit);
+            // Only the last try passes, and the score board agrees with the lowered mark.
+            const bool passes = tries + 1 == scores.size();
+            const auto& board = dynamic_cast<Label&>(child.waitFor("score"));
+            EXPECT_EQ(board.style().color, (passes ? Color{118, 208, 2} : Color{255, 120, 0}));
         }
     };
     say("text(" + GetParam().scoredWord + ", 1)", "limit(2.0)", {64, 54, 45});
