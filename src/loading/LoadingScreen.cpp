@@ -17,6 +17,13 @@ constexpr float kReadyGoTime = 1.5F;
 
 }  // namespace
 
+float loadingPercentage(int downloadShare, int stepsDone, int steps) {
+    // Multiplied before it is divided, so that a step that reaches a whole number shows it: 53 / 100 × 100 in single
+    // precision falls just short of 53.
+    const float room = downloadShare == 0 ? 100.0F : 50.0F;
+    return static_cast<float>(downloadShare) + static_cast<float>(stepsDone) * room / static_cast<float>(steps);
+}
+
 LoadingScreen::LoadingScreen(const Settings& settings) : settings_(settings) {
     audio::stopAll();
     frames::clear();
@@ -95,8 +102,7 @@ void LoadingScreen::loadResource() {
 }
 
 void LoadingScreen::loadingCallBack() {
-    const float done = static_cast<float>(++numberOfLoadSprites_) / static_cast<float>(numberOfSprites_);
-    showProgress(static_cast<float>(downloadShare_) + done * (downloadShare_ == 0 ? 100.0F : 50.0F));
+    showProgress(loadingPercentage(downloadShare_, ++numberOfLoadSprites_, numberOfSprites_));
 
     if (numberOfLoadSprites_ < numberOfSprites_) {
         after(kStepTime, [this] { loadingCallBack(); });

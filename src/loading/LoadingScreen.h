@@ -7,6 +7,10 @@
 
 namespace zorbi {
 
+/// What the display shows after `stepsDone` of `steps`: the steps fill what the download's share leaves, which is all
+/// of it when the share is 0 and half of it otherwise.
+float loadingPercentage(int downloadShare, int stepsDone, int steps);
+
 /// The loading machine. It waits for the host's download, preloads the lesson's sounds, steps the display to its end
 /// and opens the homework run. Meanwhile the child plays on the tile board, which the machine never disturbs.
 class LoadingScreen : public Layer {

@@ -1,5 +1,6 @@
 #include "app/PersonalApi.h"
 #include "loading/LessonResources.h"
+#include "loading/LoadingScreen.h"
 #include "support/AppStage.h"
 
 namespace zorbi {
@@ -176,6 +177,20 @@ TEST_F(LoadingMachine, EachGroupOfPicturesLengthensTheStepsOnce) {
     list = listOf({"RoleRepeat", "PicSpeak", "Song", "Song", "End"});
     list["picname"] = ValueList{"a.png", "b.png"};
     EXPECT_THAT(LessonResources::of(list).spriteNames, SizeIs(45 + 2 + 6 + 1 + 8));
+}
+
+TEST(LoadingDisplay, EachStepShowsTheWholePartOfItsShare) {
+    struct Case {
+        int downloadShare;
+        int stepsDone;
+        int steps;
+        int shown;
+    };
+    for (const Case& c : {Case{0, 53, 100, 53}, Case{0, 59, 100, 59}, Case{0, 1, 45, 2}, Case{0, 45, 45, 100},
+                          Case{30, 53, 100, 56}, Case{25, 9, 45, 35}, Case{49, 106, 106, 99}}) {
+        EXPECT_EQ(static_cast<int>(loadingPercentage(c.downloadShare, c.stepsDone, c.steps)), c.shown)
+            << "step " << c.stepsDone << " of " << c.steps << " after " << c.downloadShare;
+    }
 }
 
 }  // namespace
