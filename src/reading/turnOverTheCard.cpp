@@ -87,7 +87,7 @@ void turnOverTheCard::setVecPAndR() {
 
 void turnOverTheCard::createCard() {
     cards_.clear();
-    pairsFound_ = 0;
+    pairsSealed_ = 0;
     for (const std::string& name : dealer_.toCreateNameOrder(places_.size() / 2)) {
         const std::size_t index = cards_.size();
         // Partners share a node name, by which a script finds them whatever the deal.
@@ -137,16 +137,16 @@ void turnOverTheCard::compareString(MemoryCard& first, MemoryCard& second) {
 void turnOverTheCard::sealPair(MemoryCard& first, MemoryCard& second) {
     const std::string word = data().audioOf(second.item());
     const float wordTime = std::max(0.0F, clipLength(word) - kSealLead);
-    // Settled now: by the time that this pair is sealed, a quick child has found the next.
-    const bool isLastPair = ++pairsFound_ == cards_.size() / 2;
 
     for (MemoryCard* card : {&first, &second}) {
         card->run(act::sequence(act::delay(kVerdictDelay), act::scaleTo(0.12F, 1.3F), act::scaleTo(0.24F, 1)));
     }
     first.run(act::sequence(act::delay(kWordDelay + wordTime), first.stamp()));
     second.run(act::sequence(act::delay(kWordDelay), callPlayEffect(word), act::delay(wordTime),
-                             callPlayEffect(kSealSound), second.stamp(), act::delay(0.5F), [this, isLastPair] {
-                                 if (isLastPair) allRight();
+                             callPlayEffect(kSealSound), second.stamp(), act::delay(0.5F), [this] {
+                                 // Not pairs found: a quick child finds the next pair before this one is sealed, and
+                                 // a longer word can keep an earlier pair from being sealed before the last one.
+                                 if (++pairsSealed_ == cards_.size() / 2) allRight();
                              }));
 }
 

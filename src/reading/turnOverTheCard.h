@@ -49,7 +49,8 @@ private:
     std::vector<Ref<MemoryCard>> cards_;
     /// The card that lies face up and waits for its partner.
     MemoryCard* openCard_ = nullptr;
-    std::size_t pairsFound_ = 0;
+    /// Pairs whose seals have landed; the level ends with the last of them.
+    std::size_t pairsSealed_ = 0;
 };
 
 }  // namespace zorbi

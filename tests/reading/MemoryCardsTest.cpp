@@ -1,6 +1,7 @@
 #include <set>
 
 #include "reading/Draws.h"
+#include "reading/GameData.h"
 #include "reading/GameStage.h"
 #include "reading/MemoryCard.h"
 
@@ -52,6 +53,22 @@ TEST_F(MemoryCards, AQuickChildClearsEachLevelOnceAndOnlyAfterItsLastPair) {
     EXPECT_EQ(timesPlayed("cardin.wav"), 4 + 6 + 8);
     EXPECT_EQ(timesPlayed("seal.wav"), 2 + 3 + 4);
     EXPECT_THAT(outcomes(), ElementsAre(kFinished));
+}
+
+TEST_F(MemoryCards, ALevelWaitsForTheSealOfALongerWordFoundJustBeforeItsLastPair) {
+    waitForTheDeal();
+    const std::string longWord = reading::wordOf(card(1, 1).item()) + ".mp3";
+    scratch.write(folderOf(gameId::kMemoryCards) + longWord, "");
+    host.clipLengths["/" + longWord] = 3;
+    turn(card(1, 1));
+    turn(card(1, 2));
+    turn(card(2, 1));
+    turn(card(2, 2));
+    // The first pair's seals land 0.76 + 2.8 + 0.24 s after its second tap, and the level ends 0.5 s later.
+    EXPECT_NEAR(0.78 + timeUntilPlayed("allcardout.mp3"), 3.8 + 0.5, kSlack);
+    EXPECT_EQ(child.waitFor("pair1#1 > seal.png").opacity(), 255);
+    child.wait(5);
+    EXPECT_EQ(timesPlayed("allcardout.mp3"), 1);
 }
 
 TEST_F(MemoryCards, CardsArriveFaceUpAndCannotBeTurnedUntilTheyLieFaceDown) {
