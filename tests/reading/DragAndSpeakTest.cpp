@@ -159,6 +159,19 @@ TEST_F(DragAndSpeak, ARecordingEndsByATapAfterASecondAndRefusesBackUntilItIsJudg
     EXPECT_EQ(host.recordingsStarted(), 1);
 }
 
+TEST_F(DragAndSpeak, AFingerHeldOnTheMicrophoneEndsTheRecordingWhenItLifts) {
+    openItems();
+    waitForTheWords();
+    child.tap(word(true));
+    child.waitUntil([this] { return child.waitFor("microphone > yellowMicUp.png").opacity() == 255; });
+    const Vec2 microphone = middleOf(child.waitFor("microphone"));
+    child.press(microphone);
+    child.wait(1.2);
+    ASSERT_TRUE(host.isRecording());
+    child.lift(microphone);
+    EXPECT_EQ(host.count("sendMSG_SBC_stopRecord"), 1);
+}
+
 TEST_F(DragAndSpeak, AnAnswerThatIsRepeatedOrUnaskedSkipsNoItem) {
     openItems();
     Director::get().dispatch(QJInterface::noVoiceOvertimeCallBack);
