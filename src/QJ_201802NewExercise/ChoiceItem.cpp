@@ -1,6 +1,13 @@
 #include "QJ_201802NewExercise/ChoiceItem.h"
 
+#include "QJ_201802NewExercise/PaperData.h"
+
 namespace zorbi {
+
+void ChoiceItem::setRightAudio(const Value& name, bool plays) {
+    std::string path = paper::audioFile(name);
+    if (plays) rightAudioPath_ = std::move(path);
+}
 
 void ChoiceItem::exampleFunc() {
     leadThrough({{options_.right(), handPlace(), [this] { options_.choose(*options_.right()); }}});

@@ -18,8 +18,9 @@ protected:
     void touchBegan(Vec2 point) override;
 
     Options& options() { return options_; }
-    /// What is played before the tick of a right answer.
-    void setRightAudio(std::string path) { rightAudioPath_ = std::move(path); }
+    /// What is played before the tick of a right answer, if `plays`. It is read in any case, so that a sound of the
+    /// wrong kind is refused at the set-up, whether or not it would play.
+    void setRightAudio(const Value& name, bool plays);
 
 private:
     void touchImgN(Option& option);

@@ -20,7 +20,7 @@ TestItem::Common QJ_1802LHImgWordBlank::getInfo(const ValueMap& keys) {
                        {kFile, "getInfo"}, "image|...");
     imagePath_ = paper::lessonFile(keys.at("image").asString());
     retry_ = keys.at("retry").asBool();
-    if (keys.at("play").asBool()) setRightAudio(paper::audioFile(keys.at("rightaudio")));
+    setRightAudio(keys.at("rightaudio"), keys.at("play").asBool());
 
     const int rightOptions = keys.at("rightOptions").asInt();
     tickOrCross_ = rightOptions != 0;

@@ -31,7 +31,7 @@ TestItem::Common QJ_1802LHLookWordSelectWord::getInfo(const ValueMap& keys) {
     optionTexts_ = asStrings(keys.at("text"));
     rightText_ = keys.at("right").asString();
     isAuto_ = keys.at("isAuto").asBool();
-    if (keys.at("isRight").asBool()) setRightAudio(paper::audioFile(keys.at("rightaudio")));
+    setRightAudio(keys.at("rightaudio"), keys.at("isRight").asBool());
     return {keys.at("isExample").asBool(), paper::audioFile(keys.at("labelaudio")),
             paper::audioFile(keys.at("exampleAudio"))};
 }

@@ -21,7 +21,7 @@ TestItem::Common QJ_1802LHWordBlank::getInfo(const ValueMap& keys) {
 
     sectionText_ = PersonalApi::labelComposing(keys.at("sectiontext").asString());
     blank_ = drawBlank(keys.at("showtext"), words, keys.at("right").asString());
-    if (keys.at("playRightAudio").asBool()) setRightAudio(paper::audioFile(keys.at("rightaudio")));
+    setRightAudio(keys.at("rightaudio"), keys.at("playRightAudio").asBool());
     return {keys.at("isExample").asBool(), paper::audioFile(keys.at("contentaudio")),
             paper::audioFile(keys.at("exampleAudio"))};
 }

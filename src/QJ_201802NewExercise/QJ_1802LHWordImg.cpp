@@ -31,7 +31,7 @@ TestItem::Common QJ_1802LHWordImg::getInfo(const ValueMap& keys) {
                                     [&](const Value& entry) { return entry.at("image").asString() == rightImage; });
     if (right != content.end()) {
         paper::requireKeys(right->asMap(), {"audio"}, {kFile, "getInfo"});
-        if (keys.at("play").asBool()) setRightAudio(paper::audioFile(right->at("audio")));
+        setRightAudio(right->at("audio"), keys.at("play").asBool());
     }
     return {keys.at("isExample").asBool(), paper::firstAudioFile(keys.at("audio")),
             paper::audioFile(keys.at("exampleAudio"))};

@@ -74,10 +74,13 @@ TEST_F(BadPaper, AnEntryThatCannotBePlayedShowsWhy) {
         {"LookWordSelectWord-1", {{"right", "A cow"}}, noneIsRight},
         {"ListenSelectPicture-2", {{"content", ValueList{}}}, "<< not found"},
         {"ListenSelectPicture-2", {{"content", ValueList{ValueMap{}, ValueMap{}}}}, "key(\"image\")not found"},
+        {"ListenSelectPicture-2", {{"content", ValueList{"cat.png", "dog.png"}}}, "init() error!"},
         {"ListenSelectPicture-2", {{"rightimage", "cow.png"}}, noneIsRight},
         {"ListenLookFill-1", {{"image", "null"}}, "downLoadpets/null not found"},
         {"ListenLookFill-1", {{"text", ValueList{"bird"}}}, "init() error!"},
         {"ListenLookFill-1", {{"rightOptions", 2}}, noneIsRight},
+        // Its sound is of the wrong kind, though a right answer would not play it.
+        {"ListenLookFill-1", {{"rightaudio", ValueList{"yes.mp3"}}}, "init() error!"},
         {"SpellWord-1", {{"content", ValueList{ValueMap{{"lack", true}}}}}, "key(\"lack|word\")not found"},
         {"SpellWord-1", {{"text", "rabbits"}}, "does not spell"},
         {"QJ_1802LHTintage-1", {{"mainAudio", ValueList{}}}, "size()==0"},
