@@ -1,3 +1,4 @@
+#include "QJ_201802NewExercise/Options.h"
 #include "support/PaperStage.h"
 
 namespace zorbi {
@@ -102,6 +103,28 @@ TEST_F(ChoiceItems, ASentenceFitsItsBoardAndTheBoardATallScreen) {
     const Node& board = child.waitFor("wrong");
     EXPECT_GT(board.worldBox().x, 0);
     EXPECT_GT(board.children().back()->worldBox().x, board.worldBox().x);
+}
+
+TEST_F(ChoiceItems, TheOptionsStandApartBetweenTheBarsOnEveryScreen) {
+    for (const Size frame : {Size{1080, 1920}, kTallPhone, kTablet}) {
+        openDisplay(frame);
+        const Size screen = visibleSize();
+        const Rect betweenBars{0, paper::kBarHeight, screen.width, screen.height - 2 * paper::kBarHeight};
+        for (const char* id : {"LookWordFill-1", "LookWordSelectWord-1", "ListenSelectPicture-2", "ListenLookFill-1"}) {
+            SCOPED_TRACE(fmt::format("{} on {}x{}", id, frame.width, frame.height));
+            open({entry(id)});
+            std::vector<Rect> boxes;
+            page().forEachInSubtree([&boxes](Node& node) {
+                if (dynamic_cast<Option*>(&node)) boxes.push_back(node.worldBox());
+            });
+            ASSERT_GE(boxes.size(), 2U);
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                const Rect box = boxes[i];
+                EXPECT_TRUE(betweenBars.contains({box.x, box.y}) && betweenBars.contains({box.right(), box.top()}));
+                for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(box.intersects(boxes[j])) << i << " and " << j;
+            }
+        }
+    }
 }
 
 TEST_F(ChoiceItems, OnlyALongPassageScrolls) {
