@@ -16,15 +16,22 @@ struct Choice {
     std::string wrong;
     double opensAfter;
     double rightTakes;
+    std::string chosenLook;
 };
 
 const std::vector<Choice> kChoices = {
-    {"LookWordFill-1", {}, "ball", "bath", 1.7, 1.5},
-    {"LookWordSelectWord-1", {}, "right", "wrong", 2.9, 1.5},
-    {"LookWordSelectWord-1", {{"isAuto", false}, {"isRight", false}}, "right", "wrong", 1.7, 0.5},
-    {"ListenSelectPicture-2", {}, "dog.png", "cat.png", 2.7, 1.5},
-    {"ListenLookFill-1", {}, "bird", "frog", 2.7, 0.4},
-    {"ListenLookFill-1", {{"rightOptions", -1}, {"text", 0}}, "cuo.png", "dui.png", 2.7, 0.4},
+    {"LookWordFill-1", {}, "ball", "bath", 1.7, 1.5, "but2.png"},
+    {"LookWordSelectWord-1", {}, "right", "wrong", 2.9, 1.5, "selectwordboardyellow.png"},
+    {"LookWordSelectWord-1",
+     {{"isAuto", false}, {"isRight", false}},
+     "right",
+     "wrong",
+     1.7,
+     0.5,
+     "selectwordboardyellow.png"},
+    {"ListenSelectPicture-2", {}, "dog.png", "cat.png", 2.7, 1.5, "imgFrame2.png"},
+    {"ListenLookFill-1", {}, "bird", "frog", 2.7, 0.4, "but2.png"},
+    {"ListenLookFill-1", {{"rightOptions", -1}, {"text", 0}}, "cuo.png", "dui.png", 2.7, 0.4, "but2.png"},
 };
 
 TEST_F(ChoiceItems, TheLastChoiceCountsAndARightOneGetsItsSoundsAndTick) {
@@ -35,7 +42,11 @@ TEST_F(ChoiceItems, TheLastChoiceCountsAndARightOneGetsItsSoundsAndTick) {
         tap("check");  // Nothing is chosen yet.
         EXPECT_EQ(child.waitFor("checkBar").color(), (Color{226, 226, 226}));
 
-        answer({item.wrong, item.right});
+        tap(item.wrong);
+        tap(item.right);
+        EXPECT_TRUE(isMarked(item.right, item.chosenLook));
+        EXPECT_FALSE(isMarked(item.wrong, item.chosenLook));
+        tap("check");
         const double checked = child.now();
         EXPECT_EQ(child.waitFor("checkBar").color(), paper::kYellow);
         EXPECT_TRUE(verdict());
