@@ -5,7 +5,7 @@ PICTURE = (540, 310)
 
 LINES = (
     ("rabbit1", "ben", "Is this your rabbit?"),
-    ("rabbit", "amy", "Yes. Her name is Snowy."),
+    ("rabbit2", "amy", "Yes. Her name is Snowy."),
     ("rabbit3", "ben", "Hello!"),
     ("pond1", "lily", "Look, Tom! Can you see the duck on the pond?"),
     ("pond2", "tom", "Yes, I can."),
