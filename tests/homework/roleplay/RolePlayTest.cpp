@@ -1,4 +1,5 @@
 #include "RolePlayStage.h"
+#include "app/PersonalApi.h"
 
 namespace testing_support {
 namespace {
@@ -139,6 +140,38 @@ TEST_F(RolePlayRun, MakeSentenceHidesOnlyTheChildsLinesThatHaveAPrompt) {
         child.waitFor(shown);
         speak();
     }
+}
+
+TEST_F(RolePlayRun, TheFullLinePicksTheBubbleAndItsWrapByTheKind) {
+    const struct {
+        const char* style;
+        std::size_t length;
+        const char* prompt;
+        const char* board;
+    } cases[] = {
+        {"RoleRepeat", 9, "", "small"},
+        {"RoleRepeat", 10, "", "single"},
+        {"RoleSelfRead", 25, "", "single"},
+        {"RoleSelfRead", 26, "", "double"},
+        {"RoleMakeSentence", 8, "a prompt much longer than the line", "small"},
+        {"RoleMakeSentence", 9, "", "single"},
+        {"RoleMakeSentence", 22, "", "single"},
+        {"RoleMakeSentence", 23, "short", "double"},
+    };
+    for (const auto& [style, length, prompt, board] : cases) {
+        SCOPED_TRACE(style + std::to_string(length));
+        openAs("amy", item(style, {part({with(line(1, "cat", std::string(length, 'a')), "showtext", prompt)})}));
+        child.waitFor(std::string("roleboard_y_") + board + ".png");
+    }
+
+    const std::string full = "Look at the little ducks see them.";
+    ASSERT_NE(zorbi::PersonalApi::labelWrap(full, 27), zorbi::PersonalApi::labelWrap(full, 28));
+    openAs("amy", item("RoleRepeat", {part({line(1, "cat", full)})}));
+    child.waitFor(zorbi::PersonalApi::labelWrap(full, 28));
+    openAs("amy", item("RoleMakeSentence", {part({with(line(1, "cat", full), "showtext", "ducks")})}));
+    child.waitFor("ducks");
+    speak();
+    child.waitFor(zorbi::PersonalApi::labelWrap(full, 27), 0);
 }
 
 TEST_F(RolePlayRun, TapsWhileTheBarFillsDoNothing) {
