@@ -43,6 +43,9 @@ def main(launcher, sample):
     for line in calls:
         if not CALL.match(line):
             return f"this is no call: {line}"
+        # A sound that is not found has the empty path, and the sample would play a line in silence.
+        if '.sendMSG_getMediaDuring("")' in line:
+            return f"a sound that the sample names is not in the pack: {line}"
 
     later_calls = iter(calls)
     for pieces in read_patterns(sample / "expected.txt"):
