@@ -1,7 +1,9 @@
 #include "engine/files/Json.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 
+#include "engine/core/Log.h"
 #include "engine/files/Files.h"
 
 namespace engine::files {
@@ -32,11 +34,24 @@ Value convert(const rapidjson::Value& json, int depth) {
 
 ParsedJson parseJson(std::string_view text) {
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    // A stray byte is refused here, as in a property list, rather than shown as a strange letter later.
+    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
     if (document.HasParseError()) return {.error = document.GetParseError()};
     return {.root = convert(document, 0)};
 }
 
-Value readJson(const std::string& name) { return parseJson(read(name).value_or("")).root; }
+Value readJson(const std::string& name) {
+    const std::optional<std::string> text = read(name);
+    if (!text) {
+        logDebug("there is no JSON file {}", name);
+        return {};
+    }
+    ParsedJson json = parseJson(*text);
+    if (json.error != 0) {
+        logError("cannot read the JSON file {}: {}", name,
+                 rapidjson::GetParseError_En(static_cast<rapidjson::ParseErrorCode>(json.error)));
+    }
+    return std::move(json.root);
+}
 
 }  // namespace engine::files

@@ -15,7 +15,8 @@ struct ParsedJson {
 
 ParsedJson parseJson(std::string_view text);
 
-/// The root of a JSON file; the null value when the file is missing or is not JSON.
+/// The root of a JSON file; the null value, and a log line naming the file, when it is not JSON or not UTF-8. A file
+/// that is missing is null too.
 Value readJson(const std::string& name);
 
 }  // namespace engine::files

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/files/Files.h"
+#include "engine/files/Json.h"
 #include "support/Stage.h"
 
 using namespace engine;
@@ -64,5 +65,17 @@ TEST_F(Files, ADamagedPropertyListIsEmptyAndNamedInTheLog) {
         scratch.write("damaged.plist", xml);
         EXPECT_TRUE(files::readPropertyList("damaged.plist").empty());
         EXPECT_THAT(logLines, ElementsAre(HasSubstr("damaged.plist")));
+    }
+}
+
+TEST_F(Files, ADamagedJsonFileIsNullAndNamedInTheLog) {
+    scratch.write("good.json", R"({"cats": [1, "猫"]})");
+    EXPECT_EQ(files::readJson("good.json").at("cats").at(1).asString(), "猫");
+
+    for (const std::string& json : {std::string(), std::string(R"({"cats": [1, )"), std::string("[\"\xFF\"]")}) {
+        logLines.clear();
+        scratch.write("damaged.json", json);
+        EXPECT_TRUE(files::readJson("damaged.json").isNull());
+        EXPECT_THAT(logLines, ElementsAre(HasSubstr("damaged.json")));
     }
 }
