@@ -54,6 +54,42 @@ TEST_F(Drawing, AlphaOpacityTintAndBlendFactorsMixWithWhatLiesBehind) {
     EXPECT_EQ(screen(), Art{"pbppry"});
 }
 
+TEST_F(Drawing, ChildrenDrawByZThenInOrderOfAddingAndPassOnOpacityAndColourOnlyWhereAsked) {
+    open({6, 1});
+    const auto parent = put(sprite({"r"}));
+    put(sprite({"w"}), {}, parent)->setZ(-1);
+    put(sprite({"g"}), {1, 0});
+    put(sprite({"b"}), {1, 0});
+    put(sprite({"g"}), {2, 0})->setZ(1);
+    put(sprite({"b"}), {2, 0});
+
+    const auto faded = put(Node::create(), {3, 0});
+    faded->setOpacity(128);
+    faded->setCascadeOpacity(true);
+    put(sprite({"r"}), {}, faded);
+    const auto unshared = put(Node::create(), {4, 0});
+    unshared->setOpacity(0);
+    unshared->setColor(kRed);
+    put(sprite({"w"}), {}, unshared);
+    const auto yellow = put(Node::create(), {5, 0});
+    yellow->setColor({255, 255, 0});
+    yellow->setCascadeColor(true);
+    put(sprite({"w"}), {}, yellow)->setColor({0, 255, 255});
+
+    EXPECT_EQ(screen(), Art{"rbgRwg"});
+}
+
+TEST_F(Drawing, AnOrbitTurnCarriesTheChildrenAboutTheAnchorAndStays) {
+    open({4, 1});
+    const auto card = scene().add(sprite({"rg"}), {.at = Vec2{2, 0.5F}});
+    put(sprite({"b"}), {}, card);
+    EXPECT_EQ(screen(), Art{".bg."});
+    card->run(act::orbit(0.5F, 0, 180));
+    child.wait(1);
+    EXPECT_EQ(screen(), Art{".gb."});
+    EXPECT_EQ(card->boundingBox(), (Rect{1, 0, 2, 1}));
+}
+
 TEST_F(Drawing, AnEnlargedFrameTakesNothingFromItsNeighbours) {
     open({7, 2});
     SpriteFrame frame = frameOf({"rrrr", "rggr", "rrrr"});
@@ -74,6 +110,9 @@ TEST_F(Drawing, EditedAndReplacedTexturesShowTheirNewPixels) {
     EXPECT_EQ(screen(), Art{"bg"});
     node->setFrame(frameOf({"wy"}));
     EXPECT_EQ(screen(), Art{"wy"});
+    node->setFlippedX(true);
+    node->setFrame(frameOf({"bw"}));
+    EXPECT_EQ(screen(), Art{"wb"}) << "a new picture keeps the flip";
 }
 
 TEST_F(Drawing, ClipsPassAllButFullyTransparentPixelsAndNest) {

@@ -43,11 +43,34 @@ TEST_F(LifeCycle, NodesEnterOnceInTheRunningSceneAlsoWhenAddedWhileEntering) {
     parent->add(witness("old"));
     parent->whenEntering = [&, self = parent.get()] {
         EXPECT_EQ(Director::get().runningScene(), first);
-        self->add(witness("new"));
+        auto fresh = witness("new");
+        fresh->whenEntering = [self] { EXPECT_TRUE(self->child("new")) << "it can be found while it enters"; };
+        self->add(fresh);
     };
     runScene(first);
     EXPECT_THAT(story,
                 ElementsAre("parent enters", "new enters", "new is in", "old enters", "parent is in", "old is in"));
+}
+
+TEST_F(LifeCycle, AStartedSceneReplacesTheRunningOne) {
+    scene().add(witness("old"));
+    const auto next = Scene::create();
+    next->add(witness("new"));
+    story.clear();
+    runScene(next);
+    EXPECT_THAT(story, ElementsAre("old leaves", "old dies", "new enters", "new is in"));
+    EXPECT_EQ(Director::get().runningScene(), next);
+}
+
+TEST_F(LifeCycle, LookUpSeesOnlyDirectChildrenAndGivesTheFirstMatch) {
+    const auto parent = Node::create();
+    const auto first = parent->add(Node::create(), {.tag = 7, .name = "card"});
+    parent->add(Node::create(), {.tag = 7, .name = "card"});
+    first->add(Node::create(), {.tag = 8, .name = "deep"});
+    EXPECT_EQ(parent->child("card"), first);
+    EXPECT_EQ(parent->child(7), first);
+    EXPECT_FALSE(parent->child("deep"));
+    EXPECT_FALSE(parent->child(8));
 }
 
 TEST_F(LifeCycle, EndingWaitsForTheCallbackButNothingLaterFires) {

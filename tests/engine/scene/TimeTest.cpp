@@ -60,6 +60,21 @@ TEST_F(Time, ActionsStartFromTheCurrentValueAndEndExactlyOnTarget) {
     EXPECT_TRUE(node->isVisible());
 }
 
+TEST_F(Time, ActionsRunOnHiddenNodesAndWaitOffStageAndFadesLeaveVisibilityAlone) {
+    node->setVisible(false);
+    node->setOpacity(0);
+    node->run(act::fadeIn(0.5F));
+    const auto loose = Node::create();
+    loose->after(0, tell(1));
+    child.wait(1);
+    EXPECT_EQ(node->opacity(), 255);
+    EXPECT_FALSE(node->isVisible());
+    EXPECT_TRUE(story.empty());
+    scene().add(loose);
+    child.frame();
+    EXPECT_THAT(story, ElementsAre(1));
+}
+
 TEST_F(Time, RelativeMovesAddUp) {
     node->run(act::moveBy(1, {100, 0}));
     node->run(act::moveBy(0.5F, {20, 40}));
