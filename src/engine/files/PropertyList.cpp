@@ -73,11 +73,14 @@ ValueMap parseDocument(const std::string& xml) {
     return parseMap(root, 0);
 }
 
+/// A stray byte would make the whole file unreadable.
+std::string validText(const std::string& text) { return utf8::encode(utf8::decode(text)); }
+
 void append(pugi::xml_node parent, const Value& value) {
     if (value.isMap()) {
         pugi::xml_node dictionary = parent.append_child("dict");
         for (const auto& [key, element] : value.asMap()) {
-            dictionary.append_child("key").text() = key.c_str();
+            dictionary.append_child("key").text() = validText(key).c_str();
             append(dictionary, element);
         }
     } else if (value.isList()) {
@@ -86,9 +89,10 @@ void append(pugi::xml_node parent, const Value& value) {
     } else if (value.isBool()) {
         parent.append_child(value.asString().c_str());
     } else {
-        // A stray byte would make the whole file unreadable.
-        const std::string text = utf8::encode(utf8::decode(value.asString()));
-        parent.append_child(value.isInt() ? "integer" : value.isReal() ? "real" : "string").text() = text.c_str();
+        parent.append_child(value.isInt()    ? "integer"
+                            : value.isReal() ? "real"
+                                             : "string")
+            .text() = validText(value.asString()).c_str();
     }
 }
 

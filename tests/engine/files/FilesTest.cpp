@@ -42,6 +42,10 @@ TEST_F(Files, APropertyListComesBackAsItWasWritten) {
                            {"empty", ValueList{ValueList{}, ValueMap{}}}};
     ASSERT_TRUE(files::writePropertyList(scratch.path() + "list.xml", root));
     EXPECT_TRUE(files::readPropertyList("list.xml") == root) << *files::read("list.xml");
+
+    // A stray byte in a key costs only that byte, not the whole file.
+    ASSERT_TRUE(files::writePropertyList(scratch.path() + "stray.xml", {{"a\xFF", 1}, {"b", 2}}));
+    EXPECT_TRUE(files::readPropertyList("stray.xml") == (ValueMap{{"a\uFFFD", 1}, {"b", 2}}));
 }
 
 TEST_F(Files, AnIntegerTooLongForAnIntKeepsItsDigits) {
