@@ -75,6 +75,32 @@ TEST_F(Time, ActionsRunOnHiddenNodesAndWaitOffStageAndFadesLeaveVisibilityAlone)
     EXPECT_THAT(story, ElementsAre(1));
 }
 
+TEST_F(Time, CurvesFramesAndProgressGoTheirWayAndEndOnTarget) {
+    node->run(act::bezierTo(1, {0, 100}, {100, 100}, {100, 0}));
+    const auto timer = scene().add(make<ProgressTimer>(SpriteFrame{}, ProgressTimer::Shape::Bar));
+    timer->setPercentage(20);
+    timer->run(act::sequence(act::progressTo(0.5F, 60), act::progressFromTo(0.5F, 100, 0)));
+
+    const auto frame = [](int side) { return SpriteFrame::whole(make<Texture>(Image(side, side))); };
+    const SpriteFrame before = frame(1);
+    const std::vector<SpriteFrame> frames{frame(2), frame(3)};
+    const auto flipBook = scene().add(make<Sprite>(before));
+    flipBook->run(act::animate({.frames = frames, .frameTime = 0.4F, .restores = true}));
+
+    child.wait(0.25);
+    EXPECT_NEAR(timer->percentage(), 40, 0.01);
+    EXPECT_EQ(flipBook->frame().texture, frames[0].texture);
+    child.wait(0.25);
+    EXPECT_NEAR(node->position().distanceTo({50, 75}), 0, 0.01);
+    EXPECT_NEAR(timer->percentage(), 100, 0.01) << "the second step has begun";
+    EXPECT_EQ(flipBook->frame().texture, frames[1].texture);
+    EXPECT_EQ(flipBook->size(), (Size{3, 3}));
+    child.wait(0.5);
+    EXPECT_EQ(node->position(), (Vec2{100, 0}));
+    EXPECT_EQ(timer->percentage(), 0);
+    EXPECT_EQ(flipBook->frame().texture, before.texture);
+}
+
 TEST_F(Time, RelativeMovesAddUp) {
     node->run(act::moveBy(1, {100, 0}));
     node->run(act::moveBy(0.5F, {20, 40}));
