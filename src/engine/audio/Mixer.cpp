@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
@@ -142,7 +143,9 @@ Mix_Chunk* Mixer::effect(const std::string& name) {
     const std::size_t fingerprint = std::hash<std::string>()(*bytes);
     if (cached.fingerprint != fingerprint) {
         cached.fingerprint = fingerprint;
-        cached.samples.reset(Mix_LoadWAV_RW(sourceOf(*bytes), SDL_TRUE));
+        // Closed here: the mixer forgets to close it when it takes a damaged MP3 for one.
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(sourceOf(*bytes), SDL_RWclose);
+        cached.samples.reset(Mix_LoadWAV_RW(source.get(), SDL_FALSE));
         if (!cached.samples) reportDamaged(name);
     }
     return cached.samples.get();

@@ -86,7 +86,7 @@ TEST_F(Audio, ADamagedSoundIsSilentAndNamedInTheLog) {
     const std::string withoutRate = zeroed(24, 4);
     for (const std::string& bytes :
          {std::string(), std::string("no sound at all"), whole.substr(0, 30), whole.substr(0, 900), withoutChannels,
-          withoutRate, std::string("ID3\3\0\0\0\0\0\0\xFF\xFB", 12)}) {
+          withoutRate, std::string("ID3\3\0\0\0\0\0\0\xFF\xFB", 12), std::string("\xFF\xFB\x50\xC4")}) {
         SCOPED_TRACE(PrintToString(bytes.substr(0, 44)));
         logLines.clear();
         scratch.write("damaged.mp3", bytes);
