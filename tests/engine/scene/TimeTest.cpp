@@ -129,6 +129,20 @@ TEST_F(Time, ATimerRunsOnceKeepsItsPhaseWhileHeldAndOutlivesTheActions) {
     EXPECT_EQ(story, std::vector(600, 1)) << "no drift";
 }
 
+TEST_F(Time, StoppingOrPausingANodeLeavesItsChildrenAlone) {
+    const auto inner = node->add(Node::create());
+    inner->startTimer("tick", 0.5F, tell(1));
+    inner->after(0.75F, tell(2));
+    inner->listenToKeys([this](int) { story.push_back(3); });
+    node->setPaused(true);
+    node->stopActions();
+    node->stopTimers();
+    node->removeListeners();
+    child.wait(0.9);
+    child.back();
+    EXPECT_THAT(story, ElementsAre(1, 2, 3));
+}
+
 TEST_F(Time, ATimerWithoutAnIntervalFiresOnceAFrame) {
     node->startTimer("rush", 0, tell(1));
     for (int frame = 0; frame < 3; ++frame) child.frame();
