@@ -55,7 +55,7 @@ TEST_F(Drawing, AlphaOpacityTintAndBlendFactorsMixWithWhatLiesBehind) {
 }
 
 TEST_F(Drawing, ChildrenDrawByZThenInOrderOfAddingAndPassOnOpacityAndColourOnlyWhereAsked) {
-    open({6, 1});
+    open({8, 1});
     const auto parent = put(sprite({"r"}));
     put(sprite({"w"}), {}, parent)->setZ(-1);
     put(sprite({"g"}), {1, 0});
@@ -75,8 +75,12 @@ TEST_F(Drawing, ChildrenDrawByZThenInOrderOfAddingAndPassOnOpacityAndColourOnlyW
     yellow->setColor({255, 255, 0});
     yellow->setCascadeColor(true);
     put(sprite({"w"}), {}, yellow)->setColor({0, 255, 255});
+    put(make<NinePatch>(frameOf({"r"}), std::nullopt), {6, 0})->setOpacity(128);
+    const auto hidden = put(Node::create(), {7, 0});
+    hidden->setVisible(false);
+    put(sprite({"w"}), {}, hidden);
 
-    EXPECT_EQ(screen(), Art{"rbgRwg"});
+    EXPECT_EQ(screen(), Art{"rbgRwgR."});
 }
 
 TEST_F(Drawing, AnOrbitTurnCarriesTheChildrenAboutTheAnchorAndStays) {
