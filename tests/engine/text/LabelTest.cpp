@@ -108,8 +108,14 @@ TEST_F(LabelTest, CountsLettersByCharacterAndColoursThemUntilTheTextChanges) {
 
 TEST_F(LabelTest, UnknownAndDamagedFontsFallBackAndShowChinese) {
     scratch.write("fonts/damaged.ttf", std::string("\0\1\0\0\0\x20", 6) + "cut short");
-    for (const char* font : {"A", "", "fonts", "fonts/damaged.ttf"}) EXPECT_EQ(widthOf("cat", font), widthOf("cat"));
+    // Its letters would have their widths but no shapes.
+    const std::string mono = files::read("/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf").value();
+    scratch.write("fonts/half.ttf", mono.substr(0, mono.size() / 2));
+    for (const char* font : {"A", "", "fonts", "fonts/damaged.ttf", "fonts/half.ttf"}) {
+        EXPECT_EQ(widthOf("cat", font), widthOf("cat")) << font;
+    }
     EXPECT_THAT(logLines, Contains(HasSubstr("damaged.ttf")));
+    EXPECT_THAT(logLines, Contains(HasSubstr("half.ttf")));
     for (const char* font : {"Marker Felt", "Arial Rounded Bold"}) {
         EXPECT_GT(widthOf("cat", font), widthOf("cat"));
         EXPECT_FLOAT_EQ(widthOf("你好", font), 200);
