@@ -1,3 +1,4 @@
+#include "QJ_201802NewExercise/PaperData.h"
 #include "support/PaperStage.h"
 
 namespace zorbi {
@@ -42,6 +43,27 @@ TEST_F(PaperRun, TheLoadingScreenWaitsForTheWholeDownloadAndThenCountsDown) {
     EXPECT_EQ(clockText(), "05:00");
     child.wait(0.1);
     EXPECT_EQ(clockText(), "04:59");
+}
+
+TEST_F(PaperRun, AFrameOfAnyLengthLeavesTheLoadingScreenAndThePagesGoingOn) {
+    for (const double seconds : kOddFrameLengths) {
+        SCOPED_TRACE(testing::Message() << "a frame of " << seconds << " s");
+        Director::get().dispatch([] { Director::get().end(); });
+        host.calls.clear();
+        writePropertyList(paper::listFile(), listOf({dog, ball}));
+        launch();
+        Director::get().step(seconds);
+        finishDownload();
+        for (int frames = 0; frames < 10; ++frames) Director::get().step(seconds);
+        child.waitFor("new > time");
+        Director::get().step(seconds);
+        answer({"dog.png"});
+        waitForNextPage();
+        Director::get().step(seconds);
+        answer({"ball"});
+        waitForHost();
+        EXPECT_THAT(host.grades(), HasSubstr(R"({"topicId":"LookWordFill-1","result":true,)"));
+    }
 }
 
 TEST_F(PaperRun, ALostNetworkDuringTheDownloadLeadsBackToTheHost) {

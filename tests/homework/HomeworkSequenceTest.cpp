@@ -50,6 +50,22 @@ TEST_F(HomeworkSequence, UploadsOneRecordForEachFinishedIdAndNoneForASkippedQues
     EXPECT_EQ(upload.records.at(1).consumeTime, 1);
 }
 
+TEST_F(HomeworkSequence, AFrameOfAnyLengthLeavesThePagesGoingOn) {
+    host.everyClipLength = 1;
+    for (const double seconds : kOddFrameLengths) {
+        SCOPED_TRACE(testing::Message() << "a frame of " << seconds << " s");
+        open({listening("a"), listening("b")});
+        Director::get().step(seconds);
+        child.wait(0.5);
+        Director::get().step(seconds);
+        child.waitUntil([this] { return isNextYellow(); });
+        pressNext();
+        Director::get().step(seconds);
+        child.waitUntil([this] { return isNextYellow(); });
+        EXPECT_THAT(finishRun(), AllOf(Stars(2), Records("a", "b")));
+    }
+}
+
 TEST_F(HomeworkSequence, ProgressCountsQuestionsOnlyAndNeverOverflows) {
     host.clipLengths["cat.mp3"] = 1;
     open({listening("a"), leadPage(), listening("b"), listening("c")});

@@ -60,6 +60,22 @@ TEST_F(LoadingMachine, ALessonThatIsPresentOpensAtTheFirstPollAndStepsToTheHomew
     }
 }
 
+TEST_F(LoadingMachine, AFrameOfAnyLengthLeavesTheScreensGoingOn) {
+    for (const char* type : {"Default", "Music", "Spell"}) {
+        for (const double seconds : testing_support::kOddFrameLengths) {
+            SCOPED_TRACE(testing::Message() << type << ", a frame of " << seconds << " s");
+            open(type);
+            child.wait(0.1);
+            Director::get().step(seconds);
+            session.setZipProgress(100);
+            session.setFileIsExist();
+            Director::get().step(seconds);
+            waitForHomework();
+            EXPECT_EQ(errorBox(), "");
+        }
+    }
+}
+
 TEST_F(LoadingMachine, TheDefaultScreenShowsHalfTheDownloadAndWaitsForAllOfIt) {
     open("Default");
     session.setZipProgress(99);

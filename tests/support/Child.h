@@ -1,12 +1,19 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Search.h"
 
 namespace testing_support {
+
+/// Lengths of a frame that a host could hand over, the sensible ones aside.
+inline const std::vector<double> kOddFrameLengths{
+    std::numeric_limits<double>::infinity(),  1e9,  1e300, std::nan(""),
+    -std::numeric_limits<double>::infinity(), -1e9, -0.0,  std::numeric_limits<double>::denorm_min()};
 
 /// Plays through real touches on the stepped clock. Targets are named as `engine::findShown` takes them. Whatever the
 /// child waits for in vain throws, which fails the test with a dump of the stage.

@@ -24,7 +24,10 @@ public final class Engine {
     /** Takes that much memory, touches it and frees it, so that the allocator has it ready. For any thread. */
     public static native void warmMemory(int megabytes);
 
-    /** Moves time on by one frame, without drawing. */
+    /**
+     * Moves time on by one frame, without drawing. A step that is not a finite number of 0 or more counts as 0, and one
+     * over 2 seconds as 2 seconds.
+     */
     public static native void step(double seconds);
 
     /** Draws the frame and handles the window's input. False once the window has been closed. */

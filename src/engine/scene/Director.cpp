@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/actions/Scheduler.h"
@@ -12,6 +14,16 @@
 #include "engine/render/Canvas.h"
 
 namespace engine {
+namespace {
+
+/// Far longer than any frame that a host draws. A longer step comes from a host that stalled or a clock that jumped:
+/// the rest of it is dropped, since a step costs time in proportion to its length.
+constexpr double kLongestStep = 2;
+
+/// What a host hands over may be any number at all.
+double frameLength(double seconds) { return std::isfinite(seconds) ? std::clamp(seconds, 0.0, kLongestStep) : 0; }
+
+}  // namespace
 
 Director& Director::get() {
     // Never destroyed: at the end of the process the GL driver and the Java host may already be gone.
@@ -77,7 +89,8 @@ void Director::shutDown() {
     view_.reset();
 }
 
-void Director::step(double seconds) {
+void Director::step(double hostSeconds) {
+    const double seconds = frameLength(hostSeconds);
     settle();
     if (framesStopped_) return;
     advanceWallClock(seconds);

@@ -59,8 +59,9 @@ public:
     /// Ends the engine at once, and drops the view, the message box and the app.
     void shutDown();
 
-    /// Moves time on by one frame.
-    void step(double seconds);
+    /// Moves time on by one frame. A step that is not a finite number of 0 or more counts as 0, and one over 2 s as 2
+    /// s.
+    void step(double hostSeconds);
     /// Draws the scene and the message box, and shows them.
     void draw();
     /// Records what `draw` would show.

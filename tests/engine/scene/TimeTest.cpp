@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "support/Stage.h"
@@ -7,6 +8,7 @@ namespace {
 
 using namespace engine;
 using testing::ElementsAre;
+using testing_support::kOddFrameLengths;
 
 class Time : public testing_support::Stage {
 protected:
@@ -39,6 +41,43 @@ TEST_F(Time, ALongFrameSkipsNoCallAndItsRestCarriesOn) {
     Director::get().step(1);
     EXPECT_THAT(story, ElementsAre(1, 1, 1, 2));
     EXPECT_NEAR(node->x(), 50, 0.01);
+}
+
+TEST_F(Time, AStepOfAnyLengthCostsNoMoreThanTwoSecondsAndTimeGoesOnAfterIt) {
+    for (const double seconds : kOddFrameLengths) {
+        SCOPED_TRACE(seconds);
+        const bool isLong = std::isfinite(seconds) && seconds > 2;
+        int ticks = 0;
+        story.clear();
+        node->startTimer("tick", 0.025F, [&ticks] { ++ticks; });
+        node->run(act::sequence(act::delay(1.5F), tell(1)));
+        Director::get().step(seconds);
+        EXPECT_NEAR(ticks, isLong ? 80 : 0, 1);
+        EXPECT_EQ(story, isLong ? std::vector{1} : std::vector<int>{});
+        child.wait(1.5);
+        EXPECT_THAT(story, ElementsAre(1));
+        EXPECT_NEAR(ticks, isLong ? 140 : 60, 1);
+        node->stopTimers();
+    }
+}
+
+TEST_F(Time, TheSteppedWallClockTakesAnyTimeAndAnyStep) {
+    for (const std::int64_t start : {std::numeric_limits<std::int64_t>::min(), std::int64_t{-1}, std::int64_t{0},
+                                     std::numeric_limits<std::int64_t>::max()}) {
+        SCOPED_TRACE(start);
+        setWallClock(start);
+        for (const double seconds : kOddFrameLengths) {
+            const std::int64_t before = wallClockMs();
+            Director::get().step(seconds);
+            seedRandomFromMilliseconds();
+            seedRandomFromSeconds();
+            EXPECT_GE(wallClockMs(), before);
+            EXPECT_LE(wallClockMs(), before + (std::isfinite(seconds) && seconds > 2 ? 2000 : 0));
+        }
+    }
+    setWallClock(1000);
+    Director::get().step(1e9);
+    EXPECT_EQ(wallClockMs(), 3000);
 }
 
 TEST_F(Time, ActionsStartFromTheCurrentValueAndEndExactlyOnTarget) {
