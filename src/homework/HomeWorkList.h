@@ -26,6 +26,11 @@ struct HomeWorkList {
     int questionCount() const {
         return static_cast<int>(std::count_if(items.begin(), items.end(), std::mem_fn(&Item::isQuestion)));
     }
+    std::vector<std::string> itemIds() const {
+        std::vector<std::string> ids;
+        for (const Item& item : items) ids.push_back(item.topicId);
+        return ids;
+    }
     bool hasSong() const {
         return std::any_of(items.begin(), items.end(), [](const Item& item) { return item.style == style::kSong; });
     }

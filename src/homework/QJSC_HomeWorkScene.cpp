@@ -98,7 +98,7 @@ std::optional<ResumeFile> QJSC_HomeWorkScene::resumeFile() const {
 
 void QJSC_HomeWorkScene::readProgressData() {
     const std::optional<ResumeFile> file = resumeFile();
-    checkProgressDataFileCallBack(file ? file->read(list_.items.size()) : std::nullopt);
+    checkProgressDataFileCallBack(file ? file->read(list_.itemIds()) : std::nullopt);
 }
 
 void QJSC_HomeWorkScene::checkProgressDataFileCallBack(const std::optional<ResumePoint>& saved) {

@@ -1,6 +1,9 @@
 #include "shared/ResumeFile.h"
 
+#include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "shared/Screen.h"
@@ -44,16 +47,31 @@ ResumePoint parse(const ValueMap& root) {
     return point;
 }
 
+/// A run records an item once at most, under the item's id. The point's own item counts too: a page that was finished
+/// before the child left is recorded, and is played again without a second record.
+bool fitsList(const ResumePoint& point, std::span<const std::string> itemIds) {
+    if (std::cmp_greater_equal(point.item, itemIds.size())) return false;
+    std::map<std::string_view, std::size_t> room;
+    for (const std::string& id : itemIds.first(static_cast<std::size_t>(point.item) + 1)) ++room[id];
+    return std::ranges::all_of(point.answered, [&room](const QuestionRecord& record) {
+        const auto left = room.find(record.questionId);
+        if (left == room.end() || left->second == 0) return false;
+        --left->second;
+        return true;
+    });
+}
+
 }  // namespace
 
 ResumeFile::ResumeFile(const std::string& userId, const std::string& paperId)
     : path_(folder() + asFileName(userId) + "_" + asFileName(paperId) + ".plist") {}
 
-std::optional<ResumePoint> ResumeFile::read(std::size_t itemCount) const {
+std::optional<ResumePoint> ResumeFile::read(std::span<const std::string> itemIds) const {
     if (!files::exists(path_)) return std::nullopt;
     try {
         ResumePoint point = parse(files::readPropertyList(path_));
-        if (std::cmp_less(point.item, itemCount)) return point;
+        if (fitsList(point, itemIds)) return point;
+        logDebug("ignoring {}: it belongs to another list", path_);
     } catch (const std::exception& failure) {
         logDebug("ignoring {}: {}", path_, failure.what());
     }

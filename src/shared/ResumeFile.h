@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,9 @@ public:
     ResumeFile(const std::string& userId, const std::string& paperId);
 
     const std::string& path() const { return path_; }
-    /// Nothing when the file is missing, damaged, incomplete or points outside a list of that many items.
-    std::optional<ResumePoint> read(std::size_t itemCount) const;
+    /// Nothing when the file is missing, damaged or incomplete, or does not fit the list of items with these ids: it
+    /// points past the list, or its records are not those of the items that the run can have reached.
+    std::optional<ResumePoint> read(std::span<const std::string> itemIds) const;
     /// A failure is only logged: the child leaves all the same.
     void write(const ResumePoint& point) const;
     void remove() const;

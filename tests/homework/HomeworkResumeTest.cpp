@@ -33,15 +33,16 @@ protected:
         confirmClose();
     }
     bool isOffered() const { return child.sees("cboard"); }
+    /// As a page that was heard out records itself.
+    static ValueMap record(const char* id) {
+        return ValueMap{{"questionId", id}, {"consumeTime", 1}, {"allWrongCount", "0"}};
+    }
 
     const std::string file = writable.path() + "progressData/amy_paper.plist";
 };
 
 TEST_F(HomeworkResume, ContinuingPlaysTheItemAgainWithoutCountingItTwice) {
     leaveOnTheThirdItem();
-    const auto record = [](const char* id) {
-        return ValueMap{{"questionId", id}, {"consumeTime", 1}, {"allWrongCount", "0"}};
-    };
     EXPECT_EQ(files::readPropertyList(file), (ValueMap{{"questionVector", ValueList{record("a"), record("c")}},
                                                        {"curQuestionTag", 2},
                                                        {"beforeCurTitleRightNum", 1},
@@ -121,6 +122,10 @@ TEST_F(HomeworkResume, AnUnsoundFileCountsAsAbsent) {
         {"beforeCurTitleRightNum", 2147483647},
         {"questionVector", ValueList{ValueMap{{"questionId", "a"}}}},
         {"rightQuestionCount", Value()},
+        // Records of items that the run cannot have reached, or more of one than the list has.
+        {"questionVector", ValueList{record("a"), record("d")}},
+        {"questionVector", ValueList{record("z")}},
+        {"questionVector", ValueList{record("a"), record("a"), record("c")}},
     };
     for (const auto& [key, value] : damages) {
         SCOPED_TRACE(key);
@@ -134,11 +139,24 @@ TEST_F(HomeworkResume, AnUnsoundFileCountsAsAbsent) {
     expectFreshStart();
 }
 
+TEST_F(HomeworkResume, AFileFromBeforeTheListsIdsChangedIsReplaced) {
+    leaveOnTheThirdItem();
+    open({listening("a"), listening("b"), listening("c2"), listening("d")});
+    EXPECT_FALSE(isOffered());
+    hearOut();
+    confirmClose();
+    EXPECT_EQ(files::readPropertyList(file), (ValueMap{{"questionVector", ValueList{record("a")}},
+                                                       {"curQuestionTag", 0},
+                                                       {"beforeCurTitleRightNum", 0},
+                                                       {"beforeCurTitleAllStar", 0},
+                                                       {"rightQuestionCount", 0}}));
+}
+
 TEST_F(HomeworkResume, IdsCannotLeadOutOfTheFolder) {
     const ResumeFile hostile("../../amy", std::string("/../x\0y", 7));
     const ResumePoint point{.item = 1, .starsEarned = 1};
     hostile.write(point);
-    EXPECT_EQ(hostile.read(2), point);
+    EXPECT_EQ(hostile.read(std::vector<std::string>(2)), point);
 
     const std::filesystem::path written = *std::filesystem::directory_iterator(writable.path() + "progressData");
     EXPECT_EQ(written.extension(), ".plist");

@@ -31,7 +31,7 @@ TEST_F(CutShort, AResumeFileIsWholeOrIgnored) {
         SCOPED_TRACE(length);
         std::filesystem::resize_file(file.path(), length);
         const bool isWhole = length > whole.rfind('>');
-        ASSERT_EQ(file.read(2), isWhole ? std::optional(saved) : std::nullopt);
+        ASSERT_EQ(file.read(std::vector<std::string>{"a", "b"}), isWhole ? std::optional(saved) : std::nullopt);
         if (!isWhole && length % 100 != 0) continue;
 
         open({listening("a"), listening("b")});

@@ -118,7 +118,9 @@ void HomeworkReferee::onCall(const Call& call) {
 }
 
 void HomeworkReferee::onEnd() {
-    const std::optional<ResumePoint> point = resumeFile_.read(lesson_.items.size());
+    std::vector<std::string> ids;
+    for (const Lesson::Item& item : lesson_.items) ids.push_back(item.id);
+    const std::optional<ResumePoint> point = resumeFile_.read(ids);
     EXPECT_GE(timesHeard("sendMSG_setTemporarySavePathFalse"),
               std::min(timesHeard("sendMSG_setTemporarySavePathTrue"), 1))
         << "the host goes on recording into its temporary place";
