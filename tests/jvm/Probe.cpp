@@ -95,12 +95,32 @@ std::string callEverything(const std::string& text) {
                        JNItools::callJavaStaticIntegerMathod_sendMSG_getSearchPath());
 }
 
+/// The number of letters, and those that have a picture with a "|" wherever the next one is on a lower line.
+std::string linesOf(const Label& label) {
+    const auto letters = utf8::split(label.text());
+    std::string lines = fmt::format("{} ", label.letterCount());
+    int line = 0;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const auto box = label.letterBox(i);
+        if (!box) continue;
+        for (; box->centre().y < label.height() - label.lineHeight() * static_cast<float>(line + 1); ++line)
+            lines += '|';
+        lines += letters[i];
+    }
+    return lines;
+}
+
 }  // namespace
 
 extern "C" {
 
 JNIEXPORT jstring JNICALL Java_zorbi_tests_Probe_state(JNIEnv* env, jobject, jstring what) {
     return toJava(env, stateOf(toText(env, what))).release();
+}
+
+JNIEXPORT jstring JNICALL Java_zorbi_tests_Probe_labelLines(JNIEnv* env, jobject, jstring text, jfloat width) {
+    const auto label = Label::create(toText(env, text), {.size = 100, .wrapWidth = width});
+    return toJava(env, linesOf(*label)).release();
 }
 
 JNIEXPORT void JNICALL Java_zorbi_tests_Probe_showListener(JNIEnv*, jobject) {

@@ -30,10 +30,11 @@ def first_unmatched(pieces, calls):
     return pieces[0]
 
 
-def main(launcher, sample):
+def main(launcher, sample, *options):
+    """Options go to the host."""
     with tempfile.TemporaryDirectory() as pictures:
-        run = subprocess.run([launcher, sample.name, "--headless", "--script", sample / "play.txt"], cwd=pictures,
-                             stdout=subprocess.PIPE, encoding="utf-8", check=False)
+        run = subprocess.run([launcher, sample.name, "--headless", "--script", sample / "play.txt", *options],
+                             cwd=pictures, stdout=subprocess.PIPE, encoding="utf-8", check=False)
     print(run.stdout)
     if run.returncode != 0:
         return f"the host ended with status {run.returncode}"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "LabelLines.h"
 #include "engine/render/Canvas.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
@@ -11,25 +12,8 @@ using namespace engine;
 using testing::Contains;
 using testing::HasSubstr;
 using LabelTest = testing_support::Stage;
-
-float widthOf(const std::string& text, const std::string& font = "Arial") {
-    return Label::create(text, {.font = font, .size = 100})->width();
-}
-
-/// The letters that have a picture, with a "|" wherever the next one is on a lower line.
-std::string linesOf(const Label& label) {
-    const auto letters = utf8::split(label.text());
-    std::string lines;
-    int line = 0;
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-        const auto box = label.letterBox(i);
-        if (!box) continue;
-        for (; box->centre().y < label.height() - label.lineHeight() * static_cast<float>(line + 1); ++line)
-            lines += '|';
-        lines += letters[i];
-    }
-    return lines;
-}
+using testing_support::linesOf;
+using testing_support::widthOf;
 
 /// How many pixels in a box of the scene have exactly that colour.
 int countPixels(const Image& screen, Rect box, Color color) {
@@ -59,20 +43,36 @@ TEST_F(LabelTest, SizeIsRightStraightAfterEveryChange) {
     EXPECT_EQ(linesOf(*label), "catc|at");
 }
 
-TEST_F(LabelTest, BreaksLines) {
+TEST_F(LabelTest, BreaksLinesBetweenWordsAndNeverInsideALetterOrAnEmoji) {
+    const float flag = widthOf("🇬🇧");
     const struct {
         std::string text;
         float width;
         std::string lines;
+        bool inWords = false;
     } cases[] = {
-        {"one two three", 0, "onetwothree"},          {"one two three", widthOf("one two"), "onetwo|three"},
-        {"one      two", widthOf("one"), "one|two"},  {"one\r\n\ntwo", 0, "one||two"},
-        {"a nnnnnnn", widthOf("nnn"), "a|nnn|nnn|n"}, {"abc", 1, "a|b|c"},
+        {"one two three", 0, "onetwothree"},
+        {"one two three", widthOf("one two"), "onetwo|three"},
+        {"one      two", widthOf("one"), "one|two"},
+        {"one\r\n\ntwo", 0, "one||two"},
+        {"a nnnnnnn", widthOf("nnn"), "a|nnn|nnn|n"},
+        {"abc", 1, "a|b|c"},
         {"我爱学习。好", 400, "我爱学|习。好"},
+        // A flag is two letters, and an emoji may be several joined: none is split, even where words are.
+        {"a🇦b", 1, "a|🇦|b"},
+        {"a🇬🇧b🇫🇷🇩🇪", 1, "a|🇬🇧|b|🇫🇷|🇩🇪"},
+        {"🇬🇧🇫🇷🇩🇪", 2 * flag, "🇬🇧🇫🇷|🇩🇪"},
+        {"🇬🇧🇫🇷🇩🇪", 2 * flag, "🇬🇧🇫🇷|🇩🇪", true},
+        {"👍🏽👍🏽 👨‍👩‍👧👨‍👩‍👧", 1, "👍🏽|👍🏽|👨👩👧|👨👩👧"},
+        {"my flag 🇬🇧!", widthOf("my flag 🇬"), "myflag|🇬🇧!"},
+        // A letter keeps its marks, also where a word wider than the line is cut.
+        {"e\u0301e\u0301e\u0301e\u0301", widthOf("ee"), "e\u0301e\u0301|e\u0301e\u0301"},
+        {"e\u0301e\u0323\u0301 e\u0301", 1, "e\u0301|e\u0323\u0301|e\u0301"},
+        {"e\u0301e\u0323\u0301 e\u0301", 1, "e\u0301|e\u0323\u0301|e\u0301", true},
     };
-    for (const auto& [text, width, lines] : cases) {
-        const auto label = Label::create(text, {.size = 100, .wrapWidth = width});
-        EXPECT_EQ(linesOf(*label), lines);
+    for (const auto& [text, width, lines, inWords] : cases) {
+        const auto label = Label::create(text, {.size = 100, .wrapWidth = width, .breaksInWords = inWords});
+        EXPECT_EQ(linesOf(*label), lines) << text;
         EXPECT_EQ(label->lineCount(), std::ranges::count(lines, '|') + 1) << text;
     }
 }

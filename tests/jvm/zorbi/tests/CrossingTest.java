@@ -34,6 +34,7 @@ final class CrossingTest {
         try (Session session = new Session(options)) {
             session.start();
             settingsArrive(folder);
+            aLoneSurrogateIsOneLetterOfItsOwn();
             answersReachTheScreen();
             theHostAnswersEveryRecording(session, folder);
             everyHostMethodIsCalled(session, folder);
@@ -71,6 +72,10 @@ final class CrossingTest {
         BaseMivraActivity.addSearchPath(first.getParent().toString());
         BaseGameActivity.addSearchPath(second.getParent().toString());
         equal(first + " " + second, Probe.state("a") + " " + Probe.state("b"));
+    }
+
+    private static void aLoneSurrogateIsOneLetterOfItsOwn() {
+        equal("7 \uFFFD|🇬🇧|\uFFFD|\uFFFD|a|\uFFFD", Probe.labelLines("\uD83D🇬🇧\uDC00\uDDE7a\uD83D", 1));
     }
 
     private static void answersReachTheScreen() {

@@ -17,6 +17,9 @@ final class Probe {
     /** A piece of the library's state by name; for any other name, the full path of that file. */
     static native String state(String what);
 
+    /** The letter count of a label that shows the text, and its letters that have a picture, line by line. */
+    static native String labelLines(String text, float wrapWidth);
+
     static native void showListener();
 
     static native String callEverything(String text);
