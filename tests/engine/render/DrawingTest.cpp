@@ -251,6 +251,26 @@ TEST_F(Drawing, ACaptureAskedForInAStepIsThatStepsFrameAndCallsBackInTheNext) {
     EXPECT_EQ(artOf(Image::load(saved).value()), Art{"rb"});
 }
 
+TEST_F(Drawing, ACaptureWhoseSceneHasGoneByTheNextStepNeverCallsBack) {
+    open({1, 1});
+    for (const bool ending : {false, true}) {
+        scene().after(0, [] {
+            Director::get().captureScreen("shot.png", [](bool, const std::string&) { ADD_FAILURE() << "called back"; });
+        });
+        Director::get().step(0.1);
+        Director::get().dispatch([ending] {
+            if (ending) {
+                Director::get().end();
+            } else {
+                Director::get().runScene(Scene::create());
+            }
+        });
+        Director::get().step(0.1);
+        Director::get().step(0.1);
+        EXPECT_FALSE(std::filesystem::exists(writable.path() + "shot.png")) << ending;
+    }
+}
+
 /// Every file and folder in it, by its path there.
 std::vector<std::string> contentsOf(const std::string& folder) {
     std::vector<std::string> names;
