@@ -63,7 +63,7 @@ def frame_rows(build):
 
     ours, bare, frame = against_bare("Single frames", lambda survey: [(frame.work + frame.draw, frame)
                                                                       for frame in survey.frames])[0]
-    yield ratio_row(f"Longest single frame of any kind ({frame})", ours, bare, "bare frame", None)
+    yield ratio_row(f"Longest single frame of any kind ({frame})", ours, bare, "bare frame", 4)
 
 
 def node_rows(build):

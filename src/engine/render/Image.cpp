@@ -66,18 +66,13 @@ std::optional<Image> Image::load(const std::string& name) {
 }
 
 bool Image::savePng(const std::string& path) const {
-    // Encoded in memory, so that the file is whole or untouched. The room allows for pixels that do not compress.
-    const std::size_t rawSize = pixels_.size() * sizeof(Color) + static_cast<std::size_t>(height_);
-    std::string bytes(rawSize + rawSize / 8 + 1024, '\0');
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
-        SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    const Surface surface = surfaceOver(*this);
-    if (pixels_.empty() || !stream || !surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
+    // Encoded in memory, so that the file is whole or untouched.
+    const auto bytes = encodePlainPng(*this);
+    if (!bytes) {
         logError("cannot encode the picture {}", path);
         return false;
     }
-    bytes.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
-    return files::write(path, bytes);
+    return files::write(path, *bytes);
 }
 
 Color Image::pixel(int column, int row) const {

@@ -14,6 +14,7 @@ namespace {
 /// Four channels, as they lie in memory.
 using Pixel = std::uint32_t;
 
+constexpr std::string_view kSignature{"\x89PNG\r\n\x1A\n", 8};
 constexpr Pixel kTopBits = 0x80808080;
 constexpr Pixel kAlpha = std::bit_cast<Pixel>(kBlack);
 
@@ -22,7 +23,7 @@ enum class Filter : std::uint8_t { None, Left, Above, Average, Paeth };
 /// 3 or 4; 0 for a format that is not plain.
 std::size_t channelsOf(std::string_view png) {
     using namespace std::string_view_literals;
-    if (!png.starts_with("\x89PNG\r\n\x1A\n") || png.size() < 29) return 0;
+    if (!png.starts_with(kSignature) || png.size() < 29) return 0;
     // Bit depth, colour type, compression, filtering and interlacing.
     const std::string_view format = png.substr(24, 5);
     return format == "\x08\x06\0\0\0"sv ? 4 : format == "\x08\x02\0\0\0"sv ? 3 : 0;
@@ -118,6 +119,47 @@ bool restoreRows(const std::uint8_t* stored, Color* pixels, std::size_t width, s
     return true;
 }
 
+struct StoredRows {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+};
+
+/// The rows as a PNG stores them, each after its filter's byte: here none.
+StoredRows storedRows(const Image& image, std::size_t channels) {
+    const auto width = static_cast<std::size_t>(image.width());
+    const std::size_t rowSize = 1 + width * channels;
+    StoredRows rows{.size = rowSize * static_cast<std::size_t>(image.height())};
+    rows.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(rows.size);
+    const Color* pixel = image.pixels().data();
+    for (std::uint8_t* row = rows.bytes.get(); row != rows.bytes.get() + rows.size; row += rowSize, pixel += width) {
+        row[0] = static_cast<std::uint8_t>(Filter::None);
+        if (channels == 4) {
+            std::memcpy(row + 1, pixel, width * sizeof(Color));
+            continue;
+        }
+        for (std::size_t x = 0; x < width; ++x) {
+            row[1 + 3 * x] = pixel[x].r;
+            row[2 + 3 * x] = pixel[x].g;
+            row[3 + 3 * x] = pixel[x].b;
+        }
+    }
+    return rows;
+}
+
+void appendWord(std::string& png, std::size_t number) {
+    for (unsigned shift = 24;; shift -= 8) {
+        png += static_cast<char>(number >> shift & 0xFFU);
+        if (shift == 0) return;
+    }
+}
+
+void appendChunk(std::string& png, std::string_view type, std::string_view data) {
+    appendWord(png, data.size());
+    const std::size_t start = png.size();
+    png.append(type).append(data);
+    appendWord(png, libdeflate_crc32(0, png.data() + start, png.size() - start));
+}
+
 }  // namespace
 
 std::optional<std::vector<Color>> decodePlainPng(std::string_view bytes, PictureHeader header) {
@@ -137,6 +179,38 @@ std::optional<std::vector<Color>> decodePlainPng(std::string_view bytes, Picture
     if (!inflate(*compressed, stored, storedSize) || !restore(stored, pixels.data(), width, height)) return {};
     pixels.resize(width * height);
     return pixels;
+}
+
+std::optional<std::string> encodePlainPng(const Image& image) {
+    // Level 2 makes the capture of the result screen 4 % smaller, and takes a fifth longer.
+    constexpr int kFastest = 1;
+    constexpr char kRgb = 2;
+    constexpr char kRgba = 6;
+    if (image.width() <= 0 || image.height() <= 0) return {};
+    const std::size_t channels = image.isOpaque() ? 3 : 4;
+    const StoredRows rows = storedRows(image, channels);
+
+    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> packer(
+        libdeflate_alloc_compressor(kFastest), libdeflate_free_compressor);
+    if (!packer) return {};
+    const std::size_t room = libdeflate_zlib_compress_bound(packer.get(), rows.size);
+    const auto packed = std::make_unique_for_overwrite<char[]>(room);
+    const std::size_t packedSize =
+        libdeflate_zlib_compress(packer.get(), rows.bytes.get(), rows.size, packed.get(), room);
+    if (packedSize == 0) return {};
+
+    std::string header;
+    appendWord(header, static_cast<std::size_t>(image.width()));
+    appendWord(header, static_cast<std::size_t>(image.height()));
+    // Bit depth, colour type, compression, filtering and interlacing.
+    header += {8, channels == 4 ? kRgba : kRgb, 0, 0, 0};
+
+    std::string png(kSignature);
+    png.reserve(kSignature.size() + 3 * 12 + header.size() + packedSize);
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", {packed.get(), packedSize});
+    appendChunk(png, "IEND", {});
+    return png;
 }
 
 }  // namespace engine

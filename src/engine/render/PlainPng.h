@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/render/Image.h"
 #include "engine/render/PictureHeader.h"
 
 namespace engine {
@@ -13,5 +15,11 @@ namespace engine {
 /// general decoder, and in one block of memory: decoding is most of a change of page. Nothing for any other or a
 /// damaged file. `header` is that of the bytes, and no larger than an image may be.
 std::optional<std::vector<Color>> decodePlainPng(std::string_view bytes, PictureHeader header);
+
+/// Encodes a picture as a plain PNG, fast rather than small, since a capture of the screen is saved within a frame:
+/// 8-bit RGB when every pixel is opaque, else RGBA, in one IDAT, at the fastest level and with unfiltered rows, which
+/// on a capture of the result screen come out smaller there than with any single filter. Nothing for an empty picture,
+/// or when memory runs out.
+std::optional<std::string> encodePlainPng(const Image& image);
 
 }  // namespace engine

@@ -111,15 +111,27 @@ void Director::step(double hostSeconds) {
             }
         });
     }
+    readCaptures();
+}
+
+void Director::readCaptures() {
+    if (std::ranges::all_of(captures_, [](const Capture& capture) { return capture.frame.has_value(); })) return;
+    std::optional<Image> frame;
+    dispatch([&] { frame = drawnFrame(); });
+    for (Capture& capture : captures_) {
+        if (!capture.frame) capture.frame = frame;
+    }
 }
 
 void Director::serveCaptures() {
     const Weak<Scene> asker = scene_;
-    for (const Capture& capture : std::exchange(captures_, {})) {
+    for (Capture& capture : std::exchange(captures_, {})) {
         if (!asker || asker != scene_) return;
         dispatch([&] {
+            // One asked for between steps is read only now.
+            if (!capture.frame) capture.frame = drawnFrame();
             const std::string path = files::writablePath() + capture.fileName;
-            capture.done(saveScreen(path), path);
+            capture.done(capture.frame && capture.frame->savePng(path), path);
         });
     }
 }
@@ -143,11 +155,15 @@ void Director::draw() {
     });
 }
 
-bool Director::saveScreen(const std::string& path) {
-    if (!view_ || !view_->canDraw()) return false;
+std::optional<Image> Director::drawnFrame() {
+    if (!view_ || !view_->canDraw()) return {};
     render();
-    const auto picture = view_->readFrame();
-    return picture && picture->savePng(path);
+    return view_->readFrame();
+}
+
+bool Director::saveScreen(const std::string& path) {
+    const auto frame = drawnFrame();
+    return frame && frame->savePng(path);
 }
 
 void Director::touch(TouchPhase phase, int id, Vec2 location) {

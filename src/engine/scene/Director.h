@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,8 @@ public:
     void startFrames() { framesStopped_ = false; }
     bool areFramesStopped() const { return framesStopped_; }
 
-    /// Saves the next frame as a PNG in the writable folder and then calls back, unless the scene has gone by then.
+    /// Saves the frame as a PNG in the writable folder and then calls back, at the start of the next step, unless the
+    /// scene has gone by then. Asked for during a step, it is that step's frame, as it is drawn.
     void captureScreen(std::string fileName, std::function<void(bool success, const std::string& path)> done);
 
     // For whoever drives the engine.
@@ -90,6 +92,7 @@ private:
     struct Capture {
         std::string fileName;
         std::function<void(bool, const std::string&)> done;
+        std::optional<Image> frame;
     };
 
     Director();
@@ -98,8 +101,13 @@ private:
     void guarded(const std::function<void()>& callback) noexcept;
     void settle() noexcept;
     void takeSceneDown();
+    /// Reading the frame back and encoding it each take longer than a bare frame with GL in software, so the step that
+    /// asks for a capture reads the frame, and the next one encodes it and calls back.
+    void readCaptures();
     void serveCaptures();
     void render();
+    /// Renders, and reads the frame; nothing without GL.
+    std::optional<Image> drawnFrame();
 
     std::unique_ptr<View> view_;
     std::unique_ptr<Scheduler> scheduler_;

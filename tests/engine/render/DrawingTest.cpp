@@ -1,4 +1,5 @@
 #include <cmath>
+#include <filesystem>
 
 #include "Pictures.h"
 #include "engine/render/Canvas.h"
@@ -231,6 +232,73 @@ TEST_F(Drawing, ACaptureIsTheUprightFrameAsAFile) {
     Director::get().draw();
     ASSERT_EQ(saved, writable.path() + "shot.png");
     EXPECT_EQ(artOf(Image::load(saved).value()), (Art{"rR", ".b"}));
+}
+
+TEST_F(Drawing, ACaptureAskedForInAStepIsThatStepsFrameAndCallsBackInTheNext) {
+    open({2, 1});
+    const auto picture = put(sprite({"rb"}));
+    std::string saved;
+    picture->after(0, [&] {
+        Director::get().captureScreen("shot.png", [&](bool success, const std::string& path) {
+            if (success) saved = path;
+        });
+    });
+    Director::get().step(0.1);
+    picture->setVisible(false);
+    EXPECT_EQ(saved, "");
+    Director::get().step(0.1);
+    ASSERT_EQ(saved, writable.path() + "shot.png");
+    EXPECT_EQ(artOf(Image::load(saved).value()), Art{"rb"});
+}
+
+TEST_F(Drawing, ACaptureWhoseSceneHasGoneByTheNextStepNeverCallsBack) {
+    open({1, 1});
+    for (const bool ending : {false, true}) {
+        scene().after(0, [] {
+            Director::get().captureScreen("shot.png", [](bool, const std::string&) { ADD_FAILURE() << "called back"; });
+        });
+        Director::get().step(0.1);
+        Director::get().dispatch([ending] {
+            if (ending) {
+                Director::get().end();
+            } else {
+                Director::get().runScene(Scene::create());
+            }
+        });
+        Director::get().step(0.1);
+        Director::get().step(0.1);
+        EXPECT_FALSE(std::filesystem::exists(writable.path() + "shot.png")) << ending;
+    }
+}
+
+/// Every file and folder in it, by its path there.
+std::vector<std::string> contentsOf(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+        names.push_back(std::filesystem::relative(entry.path(), folder).string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_F(Drawing, ACaptureThatCannotBeWrittenCallsBackWithFailureAndLeavesNothingBehind) {
+    open({2, 2});
+    put(sprite({"rH", "_b"}));
+    std::filesystem::create_directories(writable.path() + "blocked/shot.png");
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"blocked/", {"shot.png"}},  // A folder stands at the file's path.
+        {"gone/", {}},               // The writable folder is not there.
+    };
+    for (const auto& [folder, left] : cases) {
+        files::setFolders(packFolder(), writable.path() + folder);
+        std::vector<std::pair<bool, std::string>> calls;
+        Director::get().captureScreen(
+            "shot.png", [&](bool success, const std::string& path) { calls.emplace_back(success, path); });
+        Director::get().step(0.1);
+        EXPECT_THAT(calls, testing::ElementsAre(testing::Pair(false, writable.path() + folder + "shot.png"))) << folder;
+        EXPECT_EQ(contentsOf(writable.path() + folder), left) << folder;
+    }
 }
 
 TEST_F(Drawing, WhatCannotBeSeenIsNotDrawnAndTheRestIsBatched) {

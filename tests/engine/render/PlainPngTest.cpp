@@ -83,5 +83,34 @@ TEST(PlainPng, LeavesOtherKindsAndDamagedFilesAlone) {
     for (const auto& [what, png] : cases) EXPECT_FALSE(decodePlainPng(png, kSize)) << what;
 }
 
+/// Noise with flat stretches, at every opacity unless opaque.
+Image noisyImage(int width, int height, bool opaque) {
+    std::minstd_rand random(static_cast<unsigned>(width));
+    Image image(width, height);
+    for (std::size_t i = 0; i < image.pixels().size(); ++i) {
+        const bool flat = (i / 6 + i / static_cast<std::size_t>(width) / 10) % 2 == 1;
+        const auto channel = [&] { return static_cast<std::uint8_t>(flat ? 40 : random() % 256); };
+        image.pixels()[i] = {channel(), channel(), channel(), opaque ? std::uint8_t{255} : channel()};
+    }
+    return image;
+}
+
+TEST(PlainPng, WhatItEncodesBothDecodersGiveBack) {
+    const std::pair<int, int> sizes[] = {{1, 1}, {3, 1}, {37, 60}, {1080, 1920}};
+    for (const auto& [width, height] : sizes) {
+        for (const bool opaque : {true, false}) {
+            const Image image = noisyImage(width, height, opaque);
+            const auto png = encodePlainPng(image);
+            ASSERT_TRUE(png) << width;
+            EXPECT_EQ((*png)[25], opaque ? kRgb : kRgba) << width;
+            const auto header = PictureHeader::read(*png);
+            ASSERT_TRUE(header) << width;
+            EXPECT_TRUE(decodePlainPng(*png, *header) == image.pixels()) << width << " x " << height;
+            EXPECT_TRUE(generalDecoderGives(*png) == image.pixels()) << width << " x " << height;
+        }
+    }
+    EXPECT_FALSE(encodePlainPng(Image()));
+}
+
 }  // namespace
 }  // namespace engine
