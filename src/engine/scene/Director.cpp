@@ -115,11 +115,16 @@ void Director::step(double hostSeconds) {
 }
 
 void Director::readCaptures() {
-    if (std::ranges::all_of(captures_, [](const Capture& capture) { return capture.frame.has_value(); })) return;
+    const auto isWaiting = [](const Capture& capture) { return !capture.frame; };
+    if (std::ranges::none_of(captures_, isWaiting)) return;
     std::optional<Image> frame;
     dispatch([&] { frame = drawnFrame(); });
+    // A frame is large: it is copied only for a second capture asked for in the same step.
+    const Capture* first = nullptr;
     for (Capture& capture : captures_) {
-        if (!capture.frame) capture.frame = frame;
+        if (!isWaiting(capture)) continue;
+        capture.frame = first ? first->frame : std::move(frame);
+        if (!first) first = &capture;
     }
 }
 

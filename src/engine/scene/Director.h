@@ -61,8 +61,8 @@ public:
     /// Ends the engine at once, and drops the view, the message box and the app.
     void shutDown();
 
-    /// Moves time on by one frame. A step that is not a finite number of 0 or more counts as 0, and one over 2 s as 2
-    /// s.
+    /// Moves time on by one frame. A step that is no finite number of 0 or more counts as 0, and a longer one than
+    /// 2 seconds as 2 seconds.
     void step(double hostSeconds);
     /// Draws the scene and the message box, and shows them.
     void draw();

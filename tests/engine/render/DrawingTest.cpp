@@ -237,18 +237,20 @@ TEST_F(Drawing, ACaptureIsTheUprightFrameAsAFile) {
 TEST_F(Drawing, ACaptureAskedForInAStepIsThatStepsFrameAndCallsBackInTheNext) {
     open({2, 1});
     const auto picture = put(sprite({"rb"}));
-    std::string saved;
+    std::vector<std::string> saved;
     picture->after(0, [&] {
-        Director::get().captureScreen("shot.png", [&](bool success, const std::string& path) {
-            if (success) saved = path;
-        });
+        for (const char* name : {"shot.png", "again.png"}) {
+            Director::get().captureScreen(name, [&](bool success, const std::string& path) {
+                if (success) saved.push_back(path);
+            });
+        }
     });
     Director::get().step(0.1);
     picture->setVisible(false);
-    EXPECT_EQ(saved, "");
+    EXPECT_THAT(saved, testing::IsEmpty());
     Director::get().step(0.1);
-    ASSERT_EQ(saved, writable.path() + "shot.png");
-    EXPECT_EQ(artOf(Image::load(saved).value()), Art{"rb"});
+    ASSERT_THAT(saved, testing::ElementsAre(writable.path() + "shot.png", writable.path() + "again.png"));
+    for (const std::string& path : saved) EXPECT_EQ(artOf(Image::load(path).value()), Art{"rb"}) << path;
 }
 
 TEST_F(Drawing, ACaptureWhoseSceneHasGoneByTheNextStepNeverCallsBack) {
@@ -293,8 +295,13 @@ TEST_F(Drawing, ACaptureThatCannotBeWrittenCallsBackWithFailureAndLeavesNothingB
     for (const auto& [folder, left] : cases) {
         files::setFolders(packFolder(), writable.path() + folder);
         std::vector<std::pair<bool, std::string>> calls;
-        Director::get().captureScreen(
-            "shot.png", [&](bool success, const std::string& path) { calls.emplace_back(success, path); });
+        // As the share card asks: its frame is read in this step, and written in the next.
+        scene().after(0, [&calls] {
+            Director::get().captureScreen(
+                "shot.png", [&calls](bool success, const std::string& path) { calls.emplace_back(success, path); });
+        });
+        Director::get().step(0.1);
+        EXPECT_THAT(calls, testing::IsEmpty());
         Director::get().step(0.1);
         EXPECT_THAT(calls, testing::ElementsAre(testing::Pair(false, writable.path() + folder + "shot.png"))) << folder;
         EXPECT_EQ(contentsOf(writable.path() + folder), left) << folder;
