@@ -112,6 +112,7 @@ std::string faultsOf(const Text& text, const TextStyle& style, const Font& font)
         while (end > begin && isBlank(characters[end - 1])) --end;
         float width = 0;
         for (std::size_t i = begin; i < end; ++i) width += layout.letters[i].glyph->advance * style.size;
+        if (end == begin) continue;  // Blanks alone may hang over the edge.
         const bool oneCluster = std::find(ends.begin() + static_cast<std::ptrdiff_t>(begin),
                                           ends.begin() + static_cast<std::ptrdiff_t>(end),
                                           true) == ends.begin() + static_cast<std::ptrdiff_t>(end) - 1;
