@@ -112,7 +112,10 @@ void restoreRow(const std::uint8_t* stored, const Color* rowAbove, Color* row, s
 }
 
 template <std::size_t Channels>
-bool restoreRows(const std::uint8_t* stored, Color* pixels, std::size_t width, std::size_t height) {
+bool restoreRows(const std::uint8_t* stored, Color* pixels, std::size_t width, std::size_t height, Alpha alpha) {
+    // A row predicts from the straight colours of the row above, so a row is premultiplied once the next one has been
+    // restored: while it is still in the cache.
+    const bool premultiplied = Channels == 4 && alpha == Alpha::Premultiplied;
     const std::vector<Color> beforeFirst(width, kTransparent);
     for (std::size_t y = 0; y < height; ++y, stored += 1 + width * Channels) {
         Color* row = pixels + y * width;
@@ -137,7 +140,9 @@ bool restoreRows(const std::uint8_t* stored, Color* pixels, std::size_t width, s
             default:
                 return false;
         }
+        if (premultiplied && y > 0) premultiply({row - width, width});
     }
+    if (premultiplied) premultiply({pixels + (height - 1) * width, width});
     return true;
 }
 
@@ -184,7 +189,7 @@ void appendChunk(std::string& png, std::string_view type, std::string_view data)
 
 }  // namespace
 
-std::optional<std::vector<Color>> decodePlainPng(std::string_view bytes, PictureHeader header) {
+std::optional<std::vector<Color>> decodePlainPng(std::string_view bytes, PictureHeader header, Alpha alpha) {
     const std::size_t width = header.width;
     const std::size_t height = header.height;
     const std::size_t channels = channelsOf(bytes);
@@ -198,7 +203,7 @@ std::optional<std::vector<Color>> decodePlainPng(std::string_view bytes, Picture
     const std::size_t storedSize = (1 + width * channels) * height;
     std::uint8_t* stored = reinterpret_cast<std::uint8_t*>(pixels.data() + pixels.size()) - storedSize;
     const auto restore = channels == 4 ? restoreRows<4> : restoreRows<3>;
-    if (!inflate(*compressed, stored, storedSize) || !restore(stored, pixels.data(), width, height)) return {};
+    if (!inflate(*compressed, stored, storedSize) || !restore(stored, pixels.data(), width, height, alpha)) return {};
     pixels.resize(width * height);
     return pixels;
 }
