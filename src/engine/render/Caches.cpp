@@ -78,9 +78,8 @@ Ref<Texture> load(const std::string& name) {
         cache.erase(known);
     }
 
-    auto image = Image::load(name);
+    auto image = Image::load(name, Alpha::Premultiplied);
     if (!image) return nullptr;
-    image->premultiply();
     auto texture = make<Texture>(std::move(*image), name);
     cache[name] = {texture, std::move(stamp)};
     return texture;

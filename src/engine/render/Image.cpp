@@ -34,6 +34,14 @@ std::optional<Image> decode(const std::string& bytes) {
     return image;
 }
 
+/// Rounded as `Color`'s product is, but with no product for the alpha, which stays.
+Color premultiplied(Color color) {
+    const auto times = [alpha = color.a](std::uint8_t channel) {
+        return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+    };
+    return {times(color.r), times(color.g), times(color.b), color.a};
+}
+
 std::nullopt_t refuse(const std::string& name, std::string_view reason) {
     logError("cannot load the picture {}: {}", name, reason);
     return std::nullopt;
@@ -46,14 +54,33 @@ Image::Image(int width, int height, Color fill)
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
 
-std::optional<Image> Image::load(const std::string& name) {
+void premultiply(std::span<Color> pixels) {
+    // Most of a picture lies in runs that are wholly opaque, which stay, or wholly clear. So the pixels are looked at
+    // four at a time, and the others are multiplied with no branch: exact for those two alphas as well.
+    constexpr std::size_t kGroup = 4;
+    const auto opaque = [](Color color) { return color.a == 255; };
+    const auto clear = [](Color color) { return color.a == 0; };
+    const auto multiply = [](std::span<Color> some) { std::ranges::transform(some, some.begin(), premultiplied); };
+    for (; pixels.size() >= kGroup; pixels = pixels.subspan(kGroup)) {
+        const auto group = pixels.first(kGroup);
+        if (std::ranges::all_of(group, opaque)) continue;
+        if (std::ranges::all_of(group, clear)) {
+            std::ranges::fill(group, kTransparent);
+        } else {
+            multiply(group);
+        }
+    }
+    multiply(pixels);
+}
+
+std::optional<Image> Image::load(const std::string& name, Alpha alpha) {
     const auto bytes = files::read(name);
     if (!bytes) return refuse(name, "there is no such file");
     const auto header = PictureHeader::read(*bytes);
     if (!header) return refuse(name, "it is not a whole PNG or JPEG");
     if (header->width > kMaxSide || header->height > kMaxSide) return refuse(name, "it is too large");
 
-    if (auto pixels = decodePlainPng(*bytes, *header)) {
+    if (auto pixels = decodePlainPng(*bytes, *header, alpha)) {
         Image image;
         image.width_ = static_cast<int>(header->width);
         image.height_ = static_cast<int>(header->height);
@@ -62,6 +89,7 @@ std::optional<Image> Image::load(const std::string& name) {
     }
     auto image = decode(*bytes);
     if (!image) return refuse(name, SDL_GetError());
+    if (alpha == Alpha::Premultiplied) image->premultiply();
     return image;
 }
 
@@ -84,12 +112,7 @@ bool Image::isOpaque() const {
     return std::ranges::all_of(pixels_, [](const Color& color) { return color.a == 255; });
 }
 
-void Image::premultiply() {
-    for (Color& color : pixels_) {
-        if (color.a == 255) continue;
-        color = color.a == 0 ? kTransparent : color * Color{color.a, color.a, color.a, 255};
-    }
-}
+void Image::premultiply() { engine::premultiply(pixels_); }
 
 void Image::makeOpaque() {
     for (Color& color : pixels_) color.a = 255;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,12 @@
 #include "engine/core/Geometry.h"
 
 namespace engine {
+
+/// Colours as a file has them, or multiplied by their alpha, as a texture needs them.
+enum class Alpha { Straight, Premultiplied };
+
+/// Multiplies the colours by their alpha.
+void premultiply(std::span<Color> pixels);
 
 /// Pixels in memory, top row first.
 class Image {
@@ -20,8 +27,9 @@ public:
     /// Transparent.
     explicit Image(Size size) : Image(static_cast<int>(size.width), static_cast<int>(size.height)) {}
 
-    /// The colours as a PNG or JPEG file has them. Nothing, and a log line, when it is missing, damaged or too large.
-    static std::optional<Image> load(const std::string& name);
+    /// The colours of a PNG or JPEG file, straight unless asked otherwise. Nothing, and a log line, when it is
+    /// missing, damaged or too large.
+    static std::optional<Image> load(const std::string& name, Alpha alpha = Alpha::Straight);
     [[nodiscard]] bool savePng(const std::string& path) const;
 
     int width() const { return width_; }

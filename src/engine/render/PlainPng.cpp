@@ -73,38 +73,63 @@ Pixel paeth(Pixel left, Pixel above, Pixel corner) {
     return nearest;
 }
 
+template <std::size_t Channels>
+Pixel differenceAt(const std::uint8_t* stored, std::size_t x) {
+    // Built from its bytes: a copy of three bytes into a word would go through memory, and wait for it.
+    const std::uint8_t* bytes = stored + x * Channels;
+    return std::bit_cast<Pixel>(Color{bytes[0], bytes[1], bytes[2], Channels == 4 ? bytes[3] : std::uint8_t{0}});
+}
+
+/// The alpha of a file that has none.
+template <std::size_t Channels>
+constexpr Pixel kAddedAlpha = Channels == 3 ? kAlpha : 0;
+
+/// For the filters that predict from above only. Byte by byte, with no pixel waiting for the one before it, the loop
+/// runs several at a time.
+template <std::size_t Channels>
+void restoreFromAbove(const std::uint8_t* stored, const Color* rowAbove, Color* row, std::size_t width) {
+    const auto* above = reinterpret_cast<const std::uint8_t*>(rowAbove);
+    auto* restored = reinterpret_cast<std::uint8_t*>(row);
+    for (std::size_t x = 0; x < width; ++x) {
+        for (std::size_t i = 0; i < sizeof(Color); ++i) {
+            const std::size_t at = x * sizeof(Color) + i;
+            restored[at] = i < Channels ? static_cast<std::uint8_t>(stored[x * Channels + i] + above[at]) : 255;
+        }
+    }
+}
+
 /// `stored` holds each pixel's difference from what `predict` makes of its neighbours.
 template <std::size_t Channels>
 void restoreRow(const std::uint8_t* stored, const Color* rowAbove, Color* row, std::size_t width, auto predict) {
     Pixel left = 0;
     Pixel corner = 0;
     for (std::size_t x = 0; x < width; ++x) {
-        Pixel difference = 0;
-        std::memcpy(&difference, stored + x * Channels, Channels);
         const auto above = std::bit_cast<Pixel>(rowAbove[x]);
-        left = sum(difference, predict(left, above, corner)) | (Channels == 3 ? kAlpha : 0);
+        left = sum(differenceAt<Channels>(stored, x), predict(left, above, corner)) | kAddedAlpha<Channels>;
         corner = above;
         row[x] = std::bit_cast<Color>(left);
     }
 }
 
 template <std::size_t Channels>
-bool restoreRows(const std::uint8_t* stored, Color* pixels, std::size_t width, std::size_t height) {
+bool restoreRows(const std::uint8_t* stored, Color* pixels, std::size_t width, std::size_t height, Alpha alpha) {
+    // A row predicts from the straight colours of the row above, so a row is premultiplied once the next one has been
+    // restored: while it is still in the cache.
+    const bool premultiplied = Channels == 4 && alpha == Alpha::Premultiplied;
     const std::vector<Color> beforeFirst(width, kTransparent);
     for (std::size_t y = 0; y < height; ++y, stored += 1 + width * Channels) {
         Color* row = pixels + y * width;
-        const auto restore = [&](auto predict) {
-            restoreRow<Channels>(stored + 1, y == 0 ? beforeFirst.data() : row - width, row, width, predict);
-        };
+        const Color* rowAbove = y == 0 ? beforeFirst.data() : row - width;
+        const auto restore = [&](auto predict) { restoreRow<Channels>(stored + 1, rowAbove, row, width, predict); };
         switch (static_cast<Filter>(*stored)) {
             case Filter::None:
-                restore([](Pixel, Pixel, Pixel) { return Pixel{0}; });
+                restoreFromAbove<Channels>(stored + 1, beforeFirst.data(), row, width);
                 break;
             case Filter::Left:
                 restore([](Pixel left, Pixel, Pixel) { return left; });
                 break;
             case Filter::Above:
-                restore([](Pixel, Pixel above, Pixel) { return above; });
+                restoreFromAbove<Channels>(stored + 1, rowAbove, row, width);
                 break;
             case Filter::Average:
                 restore([](Pixel left, Pixel above, Pixel) { return average(left, above); });
@@ -115,7 +140,9 @@ bool restoreRows(const std::uint8_t* stored, Color* pixels, std::size_t width, s
             default:
                 return false;
         }
+        if (premultiplied && y > 0) premultiply({row - width, width});
     }
+    if (premultiplied) premultiply({pixels + (height - 1) * width, width});
     return true;
 }
 
@@ -162,7 +189,7 @@ void appendChunk(std::string& png, std::string_view type, std::string_view data)
 
 }  // namespace
 
-std::optional<std::vector<Color>> decodePlainPng(std::string_view bytes, PictureHeader header) {
+std::optional<std::vector<Color>> decodePlainPng(std::string_view bytes, PictureHeader header, Alpha alpha) {
     const std::size_t width = header.width;
     const std::size_t height = header.height;
     const std::size_t channels = channelsOf(bytes);
@@ -176,7 +203,7 @@ std::optional<std::vector<Color>> decodePlainPng(std::string_view bytes, Picture
     const std::size_t storedSize = (1 + width * channels) * height;
     std::uint8_t* stored = reinterpret_cast<std::uint8_t*>(pixels.data() + pixels.size()) - storedSize;
     const auto restore = channels == 4 ? restoreRows<4> : restoreRows<3>;
-    if (!inflate(*compressed, stored, storedSize) || !restore(stored, pixels.data(), width, height)) return {};
+    if (!inflate(*compressed, stored, storedSize) || !restore(stored, pixels.data(), width, height, alpha)) return {};
     pixels.resize(width * height);
     return pixels;
 }

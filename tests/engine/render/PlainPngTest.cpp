@@ -7,12 +7,16 @@
 #include <random>
 
 #include "engine/render/Image.h"
+#include "support/Paths.h"
 
 namespace engine {
 namespace {
 
+using testing_support::TempFolder;
+
 constexpr char kRgb = 2;
 constexpr char kRgba = 6;
+constexpr char kGreyAndAlpha = 4;
 constexpr PictureHeader kSize{37, 60};
 
 std::string word(std::size_t number) {
@@ -59,16 +63,35 @@ std::vector<Color> generalDecoderGives(const std::string& png) {
     return image.pixels();
 }
 
-TEST(PlainPng, GivesTheGeneralDecodersPixelsForEveryFilter) {
+/// As textures had them when they were multiplied after decoding.
+std::vector<Color> premultipliedByHand(std::vector<Color> pixels) {
+    for (Color& color : pixels) color = color * Color{color.a, color.a, color.a, 255};
+    return pixels;
+}
+
+TEST(PlainPng, GivesTheGeneralDecodersPixelsForEveryFilterStraightOrPremultiplied) {
     for (std::size_t first = 0; first < 5; ++first) {
         for (const std::string& png : {pngOf(kRgba, noisyRows(4, first)), pngOf(kRgb, noisyRows(3, first))}) {
-            EXPECT_TRUE(decodePlainPng(png, kSize) == generalDecoderGives(png)) << first;
+            const std::vector<Color> general = generalDecoderGives(png);
+            EXPECT_TRUE(decodePlainPng(png, kSize) == general) << first;
+            EXPECT_TRUE(decodePlainPng(png, kSize, Alpha::Premultiplied) == premultipliedByHand(general)) << first;
         }
+    }
+}
+
+TEST(PlainPng, PicturesArePremultipliedOnLoadingWhicheverDecoderReadsThem) {
+    const TempFolder folder;
+    for (const std::string& png : {pngOf(kRgba, noisyRows(4)), pngOf(kGreyAndAlpha, noisyRows(2))}) {
+        const std::string path = folder.write("picture.png", png);
+        EXPECT_TRUE(Image::load(path, Alpha::Premultiplied).value().pixels() ==
+                    premultipliedByHand(Image::load(path).value().pixels()))
+            << static_cast<int>(png[25]);
     }
 }
 
 TEST(PlainPng, LeavesOtherKindsAndDamagedFilesAlone) {
     const std::string rows = noisyRows(4);
+    const std::size_t lastRow = rows.size() - (1 + 4 * kSize.width);
     const std::string whole = pngOf(kRgba, rows);
     const std::pair<const char*, std::string> cases[] = {
         {"grey", pngOf(0, noisyRows(1))},
@@ -76,11 +99,15 @@ TEST(PlainPng, LeavesOtherKindsAndDamagedFilesAlone) {
         {"too few rows", pngOf(kRgba, rows.substr(0, rows.size() - 1))},
         {"too many rows", pngOf(kRgba, rows + rows)},
         {"unknown filter", pngOf(kRgba, '\5' + rows.substr(1))},
+        {"unknown filter in the last row", pngOf(kRgba, rows.substr(0, lastRow) + '\5' + rows.substr(lastRow + 1))},
         {"chunk longer than the file", pngOf(kRgba, rows, word(0xFFFFFFF8) + "IDAT")},
         {"wrong checksum", pngOf(kRgba, rows, word(0) + "IDAT" + word(0))},
         {"cut short", whole.substr(0, whole.size() / 2)},
     };
-    for (const auto& [what, png] : cases) EXPECT_FALSE(decodePlainPng(png, kSize)) << what;
+    for (const auto& [what, png] : cases) {
+        EXPECT_FALSE(decodePlainPng(png, kSize)) << what;
+        EXPECT_FALSE(decodePlainPng(png, kSize, Alpha::Premultiplied)) << what;
+    }
 }
 
 /// Noise with flat stretches, at every opacity unless opaque.
