@@ -11,6 +11,7 @@ namespace zorbi {
 /// The picture that a child shares: the run's medal and stars, the child's name and record, and the host's QR code.
 class ShareCard final : public ColorLayer {
 public:
+    /// Asks the host for the child's name and record at once, and shows them a little later.
     ShareCard(int stars, const std::optional<Medal>& medal);
 
     /// Asks the host again, because a successful upload may have added today.
@@ -19,9 +20,22 @@ public:
     void showQRCode();
 
 private:
-    void addStars(int stars);
-    void addBoard(int stars);
+    /// What the host says of the child.
+    struct Record {
+        std::string englishName;
+        int learningDays = 0;
+        long long starsSoFar = 0;
+        std::string headPicture;
+    };
 
+    /// Once.
+    void build();
+    void addStars();
+    void addBoard();
+
+    int stars_;
+    std::optional<Medal> medal_;
+    Record record_;
     Ref<Label> learningDays_;
     Ref<Sprite> qrCode_;
 };
