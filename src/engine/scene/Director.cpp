@@ -120,12 +120,13 @@ void Director::readCaptures() {
     std::optional<Image> frame;
     dispatch([&] { frame = drawnFrame(); });
     // A frame is large: it is copied only for a second capture asked for in the same step.
-    const Capture* first = nullptr;
+    std::vector<Capture*> waiting;
     for (Capture& capture : captures_) {
-        if (!isWaiting(capture)) continue;
-        capture.frame = first ? first->frame : std::move(frame);
-        if (!first) first = &capture;
+        if (isWaiting(capture)) waiting.push_back(&capture);
     }
+    if (waiting.empty()) return;  // The scene went while the frame was read.
+    for (std::size_t i = 1; i < waiting.size(); ++i) waiting[i]->frame = frame;
+    waiting.front()->frame = std::move(frame);
 }
 
 void Director::serveCaptures() {
