@@ -1,5 +1,7 @@
 #include "result/ShareCard.h"
 
+#include <utility>
+
 #include "interface/QJInterface.h"
 #include "shared/FileNames.h"
 #include "shared/RoundPicture.h"
@@ -45,13 +47,14 @@ ShareCard::ShareCard(int stars, const std::optional<Medal>& medal)
 }
 
 void ShareCard::build() {
-    if (qrCode_) return;
+    if (std::exchange(isBuilt_, true)) return;
     const float fit = fitFactor();
     add(picture("logo.png"), {.at = percent(96, 97), .anchor = anchor::topRight, .scale = fit});
     add(picture("biaoti.png"), {.at = percent(50, 80), .scale = fit});
     if (medal_) add(picture(medal_->cardPicture), {.at = percent(50, 51), .scale = fit});
     addStars();
     addBoard();
+    if (laterLearningDays_) learningDays_->setText(std::to_string(*laterLearningDays_));
 }
 
 void ShareCard::addStars() {
@@ -81,8 +84,12 @@ void ShareCard::addBoard() {
 }
 
 void ShareCard::refreshLearningDays() {
-    record_.learningDays = QJInterface::getContinualDay();
-    if (learningDays_) learningDays_->setText(std::to_string(record_.learningDays));
+    const int days = QJInterface::getContinualDay();
+    if (learningDays_) {
+        learningDays_->setText(std::to_string(days));
+    } else {
+        laterLearningDays_ = days;
+    }
 }
 
 void ShareCard::showQRCode() {

@@ -36,6 +36,10 @@ private:
     int stars_;
     std::optional<Medal> medal_;
     Record record_;
+    /// Of an upload that was answered before the card was built. The card is laid out for the first count all the
+    /// same, as it would have been had it been built at once.
+    std::optional<int> laterLearningDays_;
+    bool isBuilt_ = false;
     Ref<Label> learningDays_;
     Ref<Sprite> qrCode_;
 };

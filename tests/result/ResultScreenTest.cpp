@@ -114,6 +114,21 @@ TEST_F(ResultScreen, TheHostGetsAPictureOfTheCard) {
     EXPECT_TRUE(child.sees("shareLayer"));
 }
 
+TEST_F(ResultScreen, TheCardShowsTheDaysThatTheUploadAddedHoweverSoonItIsAnswered) {
+    std::vector<float> unitPlaces;
+    for (const double delay : {0.0, 0.5}) {
+        host.uploadDelay = delay;
+        host.answers["getTodayDate"] = std::string("9");
+        show(9, 10);
+        host.answers["getTodayDate"] = std::string("10");
+        countStars();
+        child.tap("share");
+        EXPECT_EQ(dynamic_cast<Label&>(child.waitFor("studyLabelNum")).text(), "10") << delay;
+        unitPlaces.push_back(child.waitFor("天").x());
+    }
+    EXPECT_EQ(unitPlaces.front(), unitPlaces.back()) << "the card is laid out for the first count";
+}
+
 TEST_F(ResultScreen, AFailedCaptureHidesTheCardAndGivesTheButtonsBack) {
     show(1, 1);
     countStars();

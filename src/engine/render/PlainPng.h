@@ -13,8 +13,8 @@ namespace engine {
 
 /// Decodes the usual kind of PNG (8-bit RGB or RGBA, not interlaced, no colour key) several times as fast as the
 /// general decoder, and in one block of memory: decoding is most of a change of page. Nothing for any other or a
-/// damaged file. `header` is that of the bytes, and no larger than an image may be. Colours are premultiplied row by
-/// row as they are restored, which costs less than a pass of their own.
+/// damaged file. `header` is that of the bytes, and no larger than an image may be. Premultiplied colours, when asked
+/// for, are worked out row by row as the rows are restored, which costs less than a pass of their own.
 std::optional<std::vector<Color>> decodePlainPng(std::string_view bytes, PictureHeader header,
                                                  Alpha alpha = Alpha::Straight);
 
