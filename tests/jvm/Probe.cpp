@@ -8,6 +8,7 @@
 #include "interface/JNItools.h"
 #include "interface/QJInterface.h"
 #include "interface/exports/Entry.h"
+#include "support/LabelLines.h"
 
 using namespace engine;
 using namespace zorbi;
@@ -97,17 +98,7 @@ std::string callEverything(const std::string& text) {
 
 /// The number of letters, and those that have a picture with a "|" wherever the next one is on a lower line.
 std::string linesOf(const Label& label) {
-    const auto letters = utf8::split(label.text());
-    std::string lines = fmt::format("{} ", label.letterCount());
-    int line = 0;
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-        const auto box = label.letterBox(i);
-        if (!box) continue;
-        for (; box->centre().y < label.height() - label.lineHeight() * static_cast<float>(line + 1); ++line)
-            lines += '|';
-        lines += letters[i];
-    }
-    return lines;
+    return fmt::format("{} {}", label.letterCount(), testing_support::linesOf(label));
 }
 
 }  // namespace

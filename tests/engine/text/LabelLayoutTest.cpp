@@ -1,8 +1,8 @@
 #include <unicode/ubrk.h>
 
-#include "LabelLines.h"
 #include "engine/render/Canvas.h"
 #include "engine/text/TextLayout.h"
+#include "support/LabelLines.h"
 #include "support/Stage.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "LabelLines.h"
 #include "engine/render/Canvas.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
+#include "support/LabelLines.h"
 #include "support/Stage.h"
 
 namespace {
