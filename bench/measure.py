@@ -16,14 +16,14 @@ STARTS = 11
 
 
 def row(what, measured, reference, ratio, target, is_met):
-    verdict = "–" if is_met is None else "met" if is_met else "**missed**"
+    verdict = "met" if is_met else "**missed**"
     return f"| {what} | {measured} | {reference} | {ratio} | {target} | {verdict} |"
 
 
 def ratio_row(what, measured, reference, reference_name, most, unit="ms"):
     ratio = measured / reference
     return row(what, f"{measured:.1f} {unit}", f"{reference:.1f} {unit}, {reference_name}", f"{ratio:.2f}",
-               f"≤ {most}" if most else "none", ratio <= most if most else None)
+               f"≤ {most}", ratio <= most)
 
 
 def millisecond_row(what, measured):

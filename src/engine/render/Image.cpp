@@ -34,12 +34,9 @@ std::optional<Image> decode(const std::string& bytes) {
     return image;
 }
 
-/// Rounded as `Color`'s product is, but with no product for the alpha, which stays.
+/// As `color * Color{a, a, a, 255}`, without the product for the alpha, which stays.
 Color premultiplied(Color color) {
-    const auto times = [alpha = color.a](std::uint8_t channel) {
-        return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
-    };
-    return {times(color.r), times(color.g), times(color.b), color.a};
+    return {Color::times(color.r, color.a), Color::times(color.g, color.a), Color::times(color.b, color.a), color.a};
 }
 
 std::nullopt_t refuse(const std::string& name, std::string_view reason) {
