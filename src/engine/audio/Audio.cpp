@@ -11,10 +11,12 @@ namespace {
 using Kind = Event::Kind;
 
 /// Follows the music channel by the wall clock, so that it ends on time without a device and on a stepped clock too.
+/// Times are kept in double: the host may set the clock anywhere, and two such times differ by more than an int64
+/// holds.
 struct Playback {
     std::string name;
-    std::int64_t startMs = 0;
-    std::optional<std::int64_t> pausedAtMs;
+    double startMs = 0;
+    std::optional<double> pausedAtMs;
     std::optional<float> seconds;  ///< Worked out when first needed.
 };
 
@@ -36,6 +38,8 @@ Mixer& mixer() {
     return *player().mixer;
 }
 
+double nowMs() { return static_cast<double>(wallClockMs()); }
+
 void announce(Kind kind, const std::string& name = {}) {
     if (player().observer) player().observer({kind, name});
 }
@@ -45,7 +49,7 @@ void announce(Kind kind, const std::string& name = {}) {
 void playMusic(const std::string& name) {
     announce(Kind::PlayMusic, name);
     if (player().outputEnabled) mixer().playMusic(name);
-    player().music = Playback{.name = name, .startMs = wallClockMs()};
+    player().music = Playback{.name = name, .startMs = nowMs()};
 }
 
 void stopMusic() {
@@ -57,14 +61,14 @@ void stopMusic() {
 void pauseMusic() {
     announce(Kind::PauseMusic);
     if (player().mixer) mixer().setMusicPaused(true);
-    if (auto& music = player().music; music && !music->pausedAtMs) music->pausedAtMs = wallClockMs();
+    if (auto& music = player().music; music && !music->pausedAtMs) music->pausedAtMs = nowMs();
 }
 
 void resumeMusic() {
     announce(Kind::ResumeMusic);
     if (player().mixer) mixer().setMusicPaused(false);
     if (auto& music = player().music; music && music->pausedAtMs) {
-        music->startMs += wallClockMs() - *music->pausedAtMs;
+        music->startMs += nowMs() - *music->pausedAtMs;
         music->pausedAtMs.reset();
     }
 }
@@ -73,7 +77,7 @@ bool isMusicPlaying() {
     auto& music = player().music;
     if (!music || music->pausedAtMs) return false;
     if (!music->seconds) music->seconds = duration(music->name);
-    return static_cast<float>(wallClockMs() - music->startMs) < *music->seconds * 1000;
+    return static_cast<float>(nowMs() - music->startMs) < *music->seconds * 1000;
 }
 
 void playEffect(const std::string& name) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 #include "support/Stage.h"
 
@@ -52,6 +54,25 @@ TEST_F(Audio, MusicEndsOnTimeAndAPauseDoesNotCount) {
     child.wait(5);
     audio::resumeMusic();
     EXPECT_NEAR(child.waitUntil([] { return !audio::isMusicPlaying(); }), 0.5, 0.05);
+}
+
+TEST_F(Audio, APauseAcrossAnyTwoClockSettingsDoesNotCount) {
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kGreatest = std::numeric_limits<std::int64_t>::max();
+    scratch.write("short.wav", wav(1));
+    const std::pair<std::int64_t, std::int64_t> clocks[] = {{kLeast, kGreatest}, {kGreatest, kLeast}, {0, kGreatest}};
+    for (const auto& [paused, resumed] : clocks) {
+        SCOPED_TRACE(paused);
+        setWallClock(paused);
+        audio::playMusic("short.wav");
+        audio::pauseMusic();
+        setWallClock(resumed);
+        audio::resumeMusic();
+        EXPECT_TRUE(audio::isMusicPlaying());
+        setWallClock(resumed == kGreatest ? kLeast : kGreatest);
+        EXPECT_EQ(audio::isMusicPlaying(), resumed == kGreatest) << "a clock set back keeps the music on";
+        audio::stopMusic();
+    }
 }
 
 TEST_F(Audio, EffectsOverlapAndThePlayerWorksAgainAfterItsEnd) {
