@@ -112,7 +112,9 @@ std::optional<std::string> read(const std::string& name) {
 
 bool write(const std::string& path, std::string_view bytes) {
     static std::atomic<unsigned> serial = 0;  // Two threads may write the same path.
-    const std::string draft = fmt::format("{}.{}-{}.draft", path, getpid(), ++serial);
+    // Beside the file, for the rename, but not named after it: any name that the folder can hold can be written.
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    const std::string draft = fmt::format("{}.{}-{}.draft", folder, getpid(), ++serial);
     if (writeInPlace(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
 
     logError("cannot write {}: {}", path, std::generic_category().message(errno));

@@ -1,3 +1,4 @@
+#include <climits>
 #include <filesystem>
 
 #include "engine/files/Files.h"
@@ -34,6 +35,14 @@ TEST_F(Files, AFailedWriteIsReportedAndLeavesNothingBehind) {
     EXPECT_FALSE(files::writePropertyList(writable.path() + "taken", {}));
     EXPECT_FALSE(files::write(writable.path() + "missing/file", "bytes"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(writable.path()), {}), 1);
+}
+
+TEST_F(Files, ANameAsLongAsTheFolderAllowsCanBeWritten) {
+    const std::string longest = std::string(NAME_MAX - 4, 'a') + ".png";
+    ASSERT_TRUE(files::write(writable.path() + longest, "bytes"));
+    EXPECT_EQ(files::read(writable.path() + longest), "bytes");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(writable.path()), {}), 1);
+    EXPECT_FALSE(files::write(writable.path() + longest + "x", "bytes"));
 }
 
 TEST_F(Files, APropertyListComesBackAsItWasWritten) {
