@@ -1,6 +1,7 @@
 #include "shared/ResumeFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <stdexcept>
 #include <string_view>
@@ -34,6 +35,26 @@ int asCount(const Value& value) {
     return value.asInt();
 }
 
+/// As the run writes a count: plain digits, with no sign and no leading zero.
+bool isCount(std::string_view digits) {
+    unsigned count = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    return error == std::errc() && end == digits.data() + digits.size() && std::cmp_less_equal(count, kLargestCount) &&
+           (digits.size() == 1 || digits.front() != '0');
+}
+
+/// The run writes the wrong tries as counts joined by ",", and they go to the teacher as they stand.
+std::string asCountList(const Value& value) {
+    if (!value.isString()) throw std::range_error("not a list of counts");
+    const std::string& text = value.asString();
+    if (text.empty()) return text;
+    for (std::size_t from = 0, comma = 0; comma != std::string::npos; from = comma + 1) {
+        comma = text.find(',', from);
+        if (!isCount(std::string_view(text).substr(from, comma - from))) throw std::range_error("not a list of counts");
+    }
+    return text;
+}
+
 ResumePoint parse(const ValueMap& root) {
     ResumePoint point{.item = asCount(root.at("curQuestionTag")),
                       .starsEarned = asCount(root.at("beforeCurTitleRightNum")),
@@ -42,7 +63,7 @@ ResumePoint parse(const ValueMap& root) {
     for (const Value& record : root.at("questionVector").asList()) {
         point.answered.push_back({.questionId = record.at("questionId").asString(),
                                   .consumeTime = asCount(record.at("consumeTime")),
-                                  .allWrongCount = record.at("allWrongCount").asString()});
+                                  .allWrongCount = asCountList(record.at("allWrongCount"))});
     }
     return point;
 }

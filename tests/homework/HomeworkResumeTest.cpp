@@ -34,8 +34,8 @@ protected:
     }
     bool isOffered() const { return child.sees("cboard"); }
     /// As a page that was heard out records itself.
-    static ValueMap record(const char* id) {
-        return ValueMap{{"questionId", id}, {"consumeTime", 1}, {"allWrongCount", "0"}};
+    static ValueMap record(const char* id, Value wrongTries = "0") {
+        return ValueMap{{"questionId", id}, {"consumeTime", 1}, {"allWrongCount", std::move(wrongTries)}};
     }
 
     const std::string file = writable.path() + "progressData/amy_paper.plist";
@@ -126,6 +126,17 @@ TEST_F(HomeworkResume, AnUnsoundFileCountsAsAbsent) {
         {"questionVector", ValueList{record("a"), record("d")}},
         {"questionVector", ValueList{record("z")}},
         {"questionVector", ValueList{record("a"), record("a"), record("c")}},
+        // Wrong tries that the run would not have written, and that would reach the teacher as they stand.
+        {"questionVector", ValueList{record("a", R"(a,b,"\)")}},
+        {"questionVector", ValueList{record("a", "1,")}},
+        {"questionVector", ValueList{record("a", ",1")}},
+        {"questionVector", ValueList{record("a", "1,,2")}},
+        {"questionVector", ValueList{record("a", "-1")}},
+        {"questionVector", ValueList{record("a", "+1")}},
+        {"questionVector", ValueList{record("a", "01")}},
+        {"questionVector", ValueList{record("a", " 1")}},
+        {"questionVector", ValueList{record("a", "99999999999")}},
+        {"questionVector", ValueList{record("a", 2)}},
     };
     for (const auto& [key, value] : damages) {
         SCOPED_TRACE(key);
@@ -137,6 +148,18 @@ TEST_F(HomeworkResume, AnUnsoundFileCountsAsAbsent) {
     }
     ASSERT_TRUE(files::write(file, bytes.substr(0, bytes.size() / 2)));
     expectFreshStart();
+}
+
+TEST_F(HomeworkResume, WrongTriesAsTheRunWritesThemAreResumed) {
+    leaveOnTheThirdItem();
+    ValueMap saved = files::readPropertyList(file);
+    for (const char* wrongTries : {"", "0", "3,0,12", "100000000"}) {
+        SCOPED_TRACE(wrongTries);
+        saved["questionVector"] = ValueList{record("a", wrongTries)};
+        ASSERT_TRUE(files::writePropertyList(file, saved));
+        openLesson();
+        EXPECT_TRUE(isOffered());
+    }
 }
 
 TEST_F(HomeworkResume, AFileFromBeforeTheListsIdsChangedIsReplaced) {
