@@ -1,41 +1,12 @@
 #include <SDL_mixer.h>
 
-#include <cstdint>
-#include <cstdlib>
-
-#include "support/Stage.h"
+#include "engine/audio/AudioStage.h"
 
 using namespace engine;
 using namespace testing;
+using namespace testing_support;
 
 namespace {
-
-constexpr int kEveryChannel = -1;
-
-std::string littleEndian(std::size_t number, int bytes) {
-    std::string text;
-    for (int i = 0; i < bytes; ++i) text += static_cast<char>(number >> 8 * i);
-    return text;
-}
-
-std::string wav(double seconds) {
-    constexpr int kRate = 8000;
-    const std::string samples(static_cast<std::size_t>(seconds * kRate) * 2, '\0');
-    return "RIFF" + littleEndian(36 + samples.size(), 4) + "WAVEfmt " + littleEndian(16, 4) + littleEndian(1, 2) +
-           littleEndian(1, 2) + littleEndian(kRate, 4) + littleEndian(2 * kRate, 4) + littleEndian(2, 2) +
-           littleEndian(16, 2) + "data" + littleEndian(samples.size(), 4) + samples;
-}
-
-/// Plays for real, on a machine that has no sound device.
-class Audio : public testing_support::Stage {
-public:
-    Audio() {
-        setenv("SDL_AUDIODRIVER", "none", 1);
-        audio::setOutputEnabled(true);
-        scratch.write("long.wav", wav(30));
-    }
-    ~Audio() override { audio::setOutputEnabled(false); }
-};
 
 TEST_F(Audio, TellsTheLengthOfAClip) {
     EXPECT_NEAR(audio::duration("long.wav"), 30, 0.01);
