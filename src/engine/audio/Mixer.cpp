@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
@@ -38,19 +40,28 @@ SDL_RWops* sourceOf(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-/// Whether the samples of a WAV file are all there. A decoder would reserve whatever length the file claims.
-bool hasWholeSamples(std::string_view wav) {
-    constexpr std::size_t kFirstChunk = 12;
-    constexpr std::size_t kChunkHeader = 8;
-    for (std::size_t at = kFirstChunk; at + kChunkHeader <= wav.size();) {
-        Uint32 stored = 0;
-        std::memcpy(&stored, wav.data() + at + 4, sizeof stored);
-        const std::size_t length = SDL_SwapLE32(stored);
-        if (length > wav.size() - at - kChunkHeader) return false;
-        if (wav.substr(at, 4) == "data") return true;
-        at += kChunkHeader + length + length % 2;
-    }
-    return false;
+std::uint32_t readLittleEndian(std::string_view bytes, std::size_t width = 4) {
+    std::uint32_t number = 0;
+    for (std::size_t at = width; at-- > 0;) number = number << 8 | static_cast<std::uint8_t>(bytes[at]);
+    return number;
+}
+
+std::string littleEndian(std::uint32_t number) {
+    std::string bytes;
+    for (int at = 0; at < 4; ++at) bytes += static_cast<char>(number >> 8 * at);
+    return bytes;
+}
+
+/// Whether each block of samples has room for a sample of every channel. SDL's reader counts the blocks by the size
+/// that the header gives, and then converts more samples than the file holds, from memory that was never written.
+bool blocksHoldEveryChannel(std::string_view format) {
+    constexpr std::size_t kChannels = 10;
+    constexpr std::size_t kBlockSize = 20;
+    constexpr std::size_t kBits = 22;
+    if (format.size() < kBits + 2) return false;
+    const std::uint32_t sampleBytes = (readLittleEndian(format.substr(kBits), 2) + 7) / 8;
+    return readLittleEndian(format.substr(kBlockSize), 2) >=
+           readLittleEndian(format.substr(kChannels), 2) * sampleBytes;
 }
 
 /// The mixer's own reader trusts a WAV header and divides by what it finds there; SDL's reader checks it.
@@ -58,9 +69,37 @@ bool isIntactWav(const std::string& wav) {
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!hasWholeSamples(wav) || !SDL_LoadWAV_RW(sourceOf(wav), SDL_TRUE, &format, &samples, &length)) return false;
+    if (!SDL_LoadWAV_RW(sourceOf(wav), SDL_TRUE, &format, &samples, &length)) return false;
     SDL_FreeWAV(samples);
     return format.freq >= kLowestRate && format.freq <= kHighestRate;
+}
+
+/// A WAV file of its format and its samples alone, when both are whole and SDL's reader takes them. The mixer's own
+/// reader believes every other chunk (loop points, tags, a second data chunk) and reads or reserves what it claims, and
+/// a decoder would reserve whatever length a cut-short data chunk claims.
+std::optional<std::string> plainWav(std::string_view wav) {
+    constexpr std::size_t kFirstChunk = 12;
+    constexpr std::size_t kChunkHeader = 8;
+    if (wav.size() < kFirstChunk || wav.substr(8, 4) != "WAVE") return std::nullopt;
+    std::string_view format;
+    for (std::size_t at = kFirstChunk; at + kChunkHeader <= wav.size();) {
+        const std::size_t length = readLittleEndian(wav.substr(at + 4));
+        if (length > wav.size() - at - kChunkHeader) return std::nullopt;
+        const std::string_view chunk = wav.substr(at, kChunkHeader + length);
+        if (chunk.starts_with("fmt ") && format.empty()) format = chunk;
+        if (chunk.starts_with("data")) {
+            if (!blocksHoldEveryChannel(format)) return std::nullopt;
+            const auto padded = [](std::string_view piece) {
+                return std::string(piece) + std::string(piece.size() % 2, '\0');
+            };
+            const std::string chunks = padded(format) + padded(chunk);
+            std::string plain = "RIFF" + littleEndian(4 + chunks.size()) + "WAVE" + chunks;
+            if (!isIntactWav(plain)) return std::nullopt;
+            return plain;
+        }
+        at += kChunkHeader + length + length % 2;
+    }
+    return std::nullopt;
 }
 
 void reportDamaged(const std::string& name) { logError("cannot decode the sound {}: {}", name, Mix_GetError()); }
@@ -118,9 +157,9 @@ std::optional<std::string> Mixer::readSound(const std::string& name) const {
     std::optional<std::string> bytes = files::read(name);
     if (!bytes) {
         logDebug("there is no sound {}", name);
-    } else if (bytes->starts_with("RIFF") && !isIntactWav(*bytes)) {
-        logError("the sound {} is damaged or cut short", name);
-        bytes.reset();
+    } else if (bytes->starts_with("RIFF")) {
+        bytes = plainWav(*bytes);
+        if (!bytes) logError("the sound {} is damaged or cut short", name);
     }
     return bytes;
 }

@@ -55,9 +55,13 @@ TEST_F(Audio, ADamagedSoundIsSilentAndNamedInTheLog) {
     };
     const std::string withoutChannels = zeroed(22, 2);
     const std::string withoutRate = zeroed(24, 4);
+    std::string pattern;
+    for (int i = 0; i < 3072; ++i) pattern += static_cast<char>(i);
+    // SDL's reader played memory that was never written for each channel that the blocks have no room for.
+    const std::string blocksTooSmall = riff(format(6, 24, 2) + chunk("data", pattern));
     for (const std::string& bytes :
          {std::string(), std::string("no sound at all"), whole.substr(0, 30), whole.substr(0, 900), withoutChannels,
-          withoutRate, std::string("ID3\3\0\0\0\0\0\0\xFF\xFB", 12), std::string("\xFF\xFB\x50\xC4")}) {
+          withoutRate, std::string("ID3\3\0\0\0\0\0\0\xFF\xFB", 12), std::string("\xFF\xFB\x50\xC4"), blocksTooSmall}) {
         SCOPED_TRACE(PrintToString(bytes.substr(0, 44)));
         logLines.clear();
         scratch.write("damaged.mp3", bytes);
@@ -66,6 +70,34 @@ TEST_F(Audio, ADamagedSoundIsSilentAndNamedInTheLog) {
         EXPECT_EQ(audio::duration("damaged.mp3"), 0);
         EXPECT_EQ(Mix_Playing(kEveryChannel), 0);
         EXPECT_THAT(logLines, Contains(HasSubstr("damaged.mp3")));
+    }
+}
+
+TEST_F(Audio, ASoundDamagedOutsideItsSamplesPlaysWholeAndCheaply) {
+    struct Case {
+        std::string what;
+        std::string bytes;
+        double seconds;
+    };
+    // Each of these crashed the mixer, read past the chunk, reserved gigabytes or gave a length of days.
+    const std::vector<Case> cases = {
+        {"loop points claim more loops than they hold",
+         wav(1, chunk("smpl", std::string(28, '\0') + littleEndian(0x7FFFFFFF, 4) + littleEndian(0, 4))), 1},
+        {"a list too short to name its kind", wav(1, {}, chunk("LIST", "INF")), 1},
+        {"a list after the samples claims 4 GB", wav(1, {}, "LIST" + littleEndian(0xF0000000, 4) + "INFO"), 1},
+        {"more samples claimed after the samples", wav(1, {}, "data" + littleEndian(0xF0000000, 4)), 1},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.what);
+        scratch.write("damaged", damaged.bytes);
+        expectCheap(Heap::costOf([] { audio::playEffect("damaged"); }), damaged.bytes.size());
+        expectCheap(Heap::costOf([] { audio::playMusic("damaged"); }), damaged.bytes.size());
+        EXPECT_EQ(Mix_Playing(kEveryChannel), 1);
+        EXPECT_TRUE(Mix_PlayingMusic());
+        float seconds = 0;
+        expectCheap(Heap::costOf([&] { seconds = audio::duration("damaged"); }), damaged.bytes.size());
+        EXPECT_NEAR(seconds, damaged.seconds, 0.01);
+        audio::stopAll();
     }
 }
 
