@@ -102,6 +102,28 @@ std::optional<std::string> plainWav(std::string_view wav) {
     return std::nullopt;
 }
 
+/// An MP3 without the ID3 tags at its ends, which hold no sound, and with an empty one at its head if it had any there.
+/// The mixer and its decoder reserve and copy whatever size a leading tag's frames claim, and the mixer loses what it
+/// read of a trailing tag when another tag before that one is damaged. The empty tag keeps the file known as an MP3,
+/// and the decoder looks for the first frame after it as before.
+std::string withoutTags(std::string_view mp3) {
+    constexpr std::size_t kTagHeader = 10;
+    constexpr char kHasFooter = 0x10;
+    constexpr std::size_t kTrailingTag = 128;
+    const bool tagged = mp3.starts_with("ID3");
+    while (mp3.size() >= kTagHeader && mp3.starts_with("ID3")) {
+        std::size_t length = kTagHeader + (mp3[5] & kHasFooter ? kTagHeader : 0);
+        for (std::size_t at = 6; at < kTagHeader; ++at) {
+            length += static_cast<std::size_t>(mp3[at] & 0x7F) << 7 * (kTagHeader - 1 - at);
+        }
+        mp3.remove_prefix(std::min(length, mp3.size()));
+    }
+    while (mp3.size() >= kTrailingTag && mp3.substr(mp3.size() - kTrailingTag).starts_with("TAG")) {
+        mp3.remove_suffix(kTrailingTag);
+    }
+    return (tagged ? std::string("ID3\3\0\0\0\0\0\0", kTagHeader) : std::string()) + std::string(mp3);
+}
+
 void reportDamaged(const std::string& name) { logError("cannot decode the sound {}: {}", name, Mix_GetError()); }
 
 }  // namespace
@@ -160,6 +182,8 @@ std::optional<std::string> Mixer::readSound(const std::string& name) const {
     } else if (bytes->starts_with("RIFF")) {
         bytes = plainWav(*bytes);
         if (!bytes) logError("the sound {} is damaged or cut short", name);
+    } else {
+        bytes = withoutTags(*bytes);
     }
     return bytes;
 }

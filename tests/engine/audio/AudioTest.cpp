@@ -59,9 +59,14 @@ TEST_F(Audio, ADamagedSoundIsSilentAndNamedInTheLog) {
     for (int i = 0; i < 3072; ++i) pattern += static_cast<char>(i);
     // SDL's reader played memory that was never written for each channel that the blocks have no room for.
     const std::string blocksTooSmall = riff(format(6, 24, 2) + chunk("data", pattern));
+    // The mixer lost what it had read of the trailing tag when the one before it lied.
+    const std::string lyingTags = files::read("res/selectAndSpeak/wordShow.mp3").value() + "APETAGEX" +
+                                  littleEndian(2000, 4) + littleEndian(0xF0000000, 4) + std::string(16, '\0') + "TAG" +
+                                  std::string(125, 'x');
     for (const std::string& bytes :
          {std::string(), std::string("no sound at all"), whole.substr(0, 30), whole.substr(0, 900), withoutChannels,
-          withoutRate, std::string("ID3\3\0\0\0\0\0\0\xFF\xFB", 12), std::string("\xFF\xFB\x50\xC4"), blocksTooSmall}) {
+          withoutRate, std::string("ID3\3\0\0\0\0\0\0\xFF\xFB", 12), std::string("\xFF\xFB\x50\xC4"), blocksTooSmall,
+          lyingTags}) {
         SCOPED_TRACE(PrintToString(bytes.substr(0, 44)));
         logLines.clear();
         scratch.write("damaged.mp3", bytes);
@@ -79,6 +84,7 @@ TEST_F(Audio, ASoundDamagedOutsideItsSamplesPlaysWholeAndCheaply) {
         std::string bytes;
         double seconds;
     };
+    const std::string mp3 = files::read("res/selectAndSpeak/wordShow.mp3").value();
     // Each of these crashed the mixer, read past the chunk, reserved gigabytes or gave a length of days.
     const std::vector<Case> cases = {
         {"loop points claim more loops than they hold",
@@ -86,6 +92,8 @@ TEST_F(Audio, ASoundDamagedOutsideItsSamplesPlaysWholeAndCheaply) {
         {"a list too short to name its kind", wav(1, {}, chunk("LIST", "INF")), 1},
         {"a list after the samples claims 4 GB", wav(1, {}, "LIST" + littleEndian(0xF0000000, 4) + "INFO"), 1},
         {"more samples claimed after the samples", wav(1, {}, "data" + littleEndian(0xF0000000, 4)), 1},
+        {"a leading tag's frame claims 2.6 GB",
+         std::string("ID3\3\0\0\0\0\0\x0B", 10) + "TIT2" + std::string("\x9B\x1E\0\0\0\0\3", 7) + mp3, 0.1},
     };
     for (const Case& damaged : cases) {
         SCOPED_TRACE(damaged.what);
