@@ -21,6 +21,8 @@ constexpr int kBufferSamples = 1024;
 constexpr int kEffectChannels = 32;
 constexpr int kEveryChannel = -1;
 constexpr int kFirstFreeChannel = -1;
+/// At the lowest bit rate of an MP3, 8 kbit/s; a WAV file that SDL's reader takes holds more.
+constexpr double kFewestBytesPerSecond = 1000;
 
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -171,7 +173,10 @@ void Mixer::setEffectsPaused(bool paused) {
 
 float Mixer::duration(const std::string& name) const {
     const auto clip = loadClip(name);
-    return clip ? static_cast<float>(std::max(0.0, Mix_MusicDuration(clip->stream.get()))) : 0;
+    if (!clip) return 0;
+    // A damaged header can claim a length of days, which a page would wait for.
+    const double longest = static_cast<double>(clip->bytes.size()) / kFewestBytesPerSecond;
+    return static_cast<float>(std::clamp(Mix_MusicDuration(clip->stream.get()), 0.0, longest));
 }
 
 std::optional<std::string> Mixer::readSound(const std::string& name) const {

@@ -109,6 +109,18 @@ TEST_F(Audio, ASoundDamagedOutsideItsSamplesPlaysWholeAndCheaply) {
     }
 }
 
+TEST_F(Audio, NoLengthIsLongerThanItsBytesCouldPlayAtTheLowestBitRate) {
+    std::string lyingFrameCount = files::read("res/selectAndSpeak/wordShow.mp3").value();
+    lyingFrameCount.replace(lyingFrameCount.find("Info") + 8, 4, "\x7F\xFF\xFF\xFF");
+    const std::string cutShort = files::read("gamePublic/audio/ready_go.mp3").value().substr(0, 1000);
+    for (const std::string& bytes : {lyingFrameCount, cutShort}) {
+        scratch.write("damaged.mp3", bytes);
+        const float seconds = audio::duration("damaged.mp3");
+        EXPECT_GT(seconds, 0);
+        EXPECT_LE(seconds, static_cast<float>(bytes.size()) / 1000);
+    }
+}
+
 TEST_F(Audio, NoSingleDamagedByteOfAWavHeaderCrashes) {
     for (std::size_t at = 0; at < 44; ++at) {
         for (const char byte : {'\0', '\1', '\xFF'}) {
