@@ -214,7 +214,13 @@ Mix_Chunk* Mixer::effect(const std::string& name) {
         // Closed here: the mixer forgets to close it when it takes a damaged MP3 for one.
         const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(sourceOf(*bytes), SDL_RWclose);
         cached.samples.reset(Mix_LoadWAV_RW(source.get(), SDL_FALSE));
-        if (!cached.samples) reportDamaged(name);
+        if (!cached.samples) {
+            reportDamaged(name);
+        } else if (cached.samples->alen == 0) {
+            // What a WAV file of less than one sample gives, and an MP3 whose decoder gave up part of the way.
+            logError("the sound {} holds no samples", name);
+            cached.samples.reset();
+        }
     }
     return cached.samples.get();
 }

@@ -78,6 +78,18 @@ TEST_F(Audio, ADamagedSoundIsSilentAndNamedInTheLog) {
     }
 }
 
+TEST_F(Audio, AnEffectThatDecodesToNothingIsNamedInTheLog) {
+    const std::string mp3 = files::read("res/selectAndSpeak/wordShow.mp3").value();
+    for (const std::string& bytes :
+         {riff(format(1, 16, 2) + chunk("data", "\1")), mp3.substr(0, 600) + std::string(1100, '\0')}) {
+        logLines.clear();
+        scratch.write("empty.mp3", bytes);
+        audio::playEffect("empty.mp3");
+        EXPECT_EQ(Mix_Playing(kEveryChannel), 0);
+        EXPECT_THAT(logLines, Contains(HasSubstr("empty.mp3")));
+    }
+}
+
 TEST_F(Audio, ASoundDamagedOutsideItsSamplesPlaysWholeAndCheaply) {
     struct Case {
         std::string what;
