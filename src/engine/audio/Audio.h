@@ -26,7 +26,8 @@ void stopAll();
 /// Stops and forgets everything and closes the device. The next sound opens it again.
 void end();
 
-/// Seconds, by decoding the file; 0 when it cannot be read.
+/// Seconds, by decoding the file; 0 when it cannot be read. Never more than its bytes could play at the lowest bit rate
+/// of an MP3, whatever a damaged header claims.
 float duration(const std::string& name);
 
 /// Off by default: no device is opened and nothing is decoded, but the observer still hears everything.

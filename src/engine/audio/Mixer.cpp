@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
@@ -19,6 +21,8 @@ constexpr int kBufferSamples = 1024;
 constexpr int kEffectChannels = 32;
 constexpr int kEveryChannel = -1;
 constexpr int kFirstFreeChannel = -1;
+/// At the lowest bit rate of an MP3, 8 kbit/s; a WAV file that SDL's reader takes holds more.
+constexpr double kFewestBytesPerSecond = 1000;
 
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -38,19 +42,28 @@ SDL_RWops* sourceOf(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-/// Whether the samples of a WAV file are all there. A decoder would reserve whatever length the file claims.
-bool hasWholeSamples(std::string_view wav) {
-    constexpr std::size_t kFirstChunk = 12;
-    constexpr std::size_t kChunkHeader = 8;
-    for (std::size_t at = kFirstChunk; at + kChunkHeader <= wav.size();) {
-        Uint32 stored = 0;
-        std::memcpy(&stored, wav.data() + at + 4, sizeof stored);
-        const std::size_t length = SDL_SwapLE32(stored);
-        if (length > wav.size() - at - kChunkHeader) return false;
-        if (wav.substr(at, 4) == "data") return true;
-        at += kChunkHeader + length + length % 2;
-    }
-    return false;
+std::uint32_t readLittleEndian(std::string_view bytes, std::size_t width = 4) {
+    std::uint32_t number = 0;
+    for (std::size_t at = width; at-- > 0;) number = number << 8 | static_cast<std::uint8_t>(bytes[at]);
+    return number;
+}
+
+std::string littleEndian(std::uint32_t number) {
+    std::string bytes;
+    for (int at = 0; at < 4; ++at) bytes += static_cast<char>(number >> 8 * at);
+    return bytes;
+}
+
+/// Whether each block of samples has room for a sample of every channel. SDL's reader counts the blocks by the size
+/// that the header gives, and then converts more samples than the file holds, from memory that was never written.
+bool blocksHoldEveryChannel(std::string_view format) {
+    constexpr std::size_t kChannels = 10;
+    constexpr std::size_t kBlockSize = 20;
+    constexpr std::size_t kBits = 22;
+    if (format.size() < kBits + 2) return false;
+    const std::uint32_t sampleBytes = (readLittleEndian(format.substr(kBits), 2) + 7) / 8;
+    return readLittleEndian(format.substr(kBlockSize), 2) >=
+           readLittleEndian(format.substr(kChannels), 2) * sampleBytes;
 }
 
 /// The mixer's own reader trusts a WAV header and divides by what it finds there; SDL's reader checks it.
@@ -58,9 +71,59 @@ bool isIntactWav(const std::string& wav) {
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!hasWholeSamples(wav) || !SDL_LoadWAV_RW(sourceOf(wav), SDL_TRUE, &format, &samples, &length)) return false;
+    if (!SDL_LoadWAV_RW(sourceOf(wav), SDL_TRUE, &format, &samples, &length)) return false;
     SDL_FreeWAV(samples);
     return format.freq >= kLowestRate && format.freq <= kHighestRate;
+}
+
+/// A WAV file of its format and its samples alone, when both are whole and SDL's reader takes them. The mixer's own
+/// reader believes every other chunk (loop points, tags, a second data chunk) and reads or reserves what it claims, and
+/// a decoder would reserve whatever length a cut-short data chunk claims.
+std::optional<std::string> plainWav(std::string_view wav) {
+    constexpr std::size_t kFirstChunk = 12;
+    constexpr std::size_t kChunkHeader = 8;
+    if (wav.size() < kFirstChunk || wav.substr(8, 4) != "WAVE") return std::nullopt;
+    std::string_view format;
+    for (std::size_t at = kFirstChunk; at + kChunkHeader <= wav.size();) {
+        const std::size_t length = readLittleEndian(wav.substr(at + 4));
+        if (length > wav.size() - at - kChunkHeader) return std::nullopt;
+        const std::string_view chunk = wav.substr(at, kChunkHeader + length);
+        if (chunk.starts_with("fmt ") && format.empty()) format = chunk;
+        if (chunk.starts_with("data")) {
+            if (!blocksHoldEveryChannel(format)) return std::nullopt;
+            const auto padded = [](std::string_view piece) {
+                return std::string(piece) + std::string(piece.size() % 2, '\0');
+            };
+            const std::string chunks = padded(format) + padded(chunk);
+            std::string plain = "RIFF" + littleEndian(4 + chunks.size()) + "WAVE" + chunks;
+            if (!isIntactWav(plain)) return std::nullopt;
+            return plain;
+        }
+        at += kChunkHeader + length + length % 2;
+    }
+    return std::nullopt;
+}
+
+/// An MP3 without the ID3 tags at its ends, which hold no sound, and with an empty one at its head if it had any there.
+/// The mixer and its decoder reserve and copy whatever size a leading tag's frames claim, and the mixer loses what it
+/// read of a trailing tag when another tag before that one is damaged. The empty tag keeps the file known as an MP3,
+/// and the decoder looks for the first frame after it as before.
+std::string withoutTags(std::string_view mp3) {
+    constexpr std::size_t kTagHeader = 10;
+    constexpr char kHasFooter = 0x10;
+    constexpr std::size_t kTrailingTag = 128;
+    const bool tagged = mp3.starts_with("ID3");
+    while (mp3.size() >= kTagHeader && mp3.starts_with("ID3")) {
+        std::size_t length = kTagHeader + (mp3[5] & kHasFooter ? kTagHeader : 0);
+        for (std::size_t at = 6; at < kTagHeader; ++at) {
+            length += static_cast<std::size_t>(mp3[at] & 0x7F) << 7 * (kTagHeader - 1 - at);
+        }
+        mp3.remove_prefix(std::min(length, mp3.size()));
+    }
+    while (mp3.size() >= kTrailingTag && mp3.substr(mp3.size() - kTrailingTag).starts_with("TAG")) {
+        mp3.remove_suffix(kTrailingTag);
+    }
+    return (tagged ? std::string("ID3\3\0\0\0\0\0\0", kTagHeader) : std::string()) + std::string(mp3);
 }
 
 void reportDamaged(const std::string& name) { logError("cannot decode the sound {}: {}", name, Mix_GetError()); }
@@ -110,7 +173,10 @@ void Mixer::setEffectsPaused(bool paused) {
 
 float Mixer::duration(const std::string& name) const {
     const auto clip = loadClip(name);
-    return clip ? static_cast<float>(std::max(0.0, Mix_MusicDuration(clip->stream.get()))) : 0;
+    if (!clip) return 0;
+    // A damaged header can claim a length of days, which a page would wait for.
+    const double longest = static_cast<double>(clip->bytes.size()) / kFewestBytesPerSecond;
+    return static_cast<float>(std::clamp(Mix_MusicDuration(clip->stream.get()), 0.0, longest));
 }
 
 std::optional<std::string> Mixer::readSound(const std::string& name) const {
@@ -118,9 +184,11 @@ std::optional<std::string> Mixer::readSound(const std::string& name) const {
     std::optional<std::string> bytes = files::read(name);
     if (!bytes) {
         logDebug("there is no sound {}", name);
-    } else if (bytes->starts_with("RIFF") && !isIntactWav(*bytes)) {
-        logError("the sound {} is damaged or cut short", name);
-        bytes.reset();
+    } else if (bytes->starts_with("RIFF")) {
+        bytes = plainWav(*bytes);
+        if (!bytes) logError("the sound {} is damaged or cut short", name);
+    } else {
+        bytes = withoutTags(*bytes);
     }
     return bytes;
 }
@@ -146,7 +214,13 @@ Mix_Chunk* Mixer::effect(const std::string& name) {
         // Closed here: the mixer forgets to close it when it takes a damaged MP3 for one.
         const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(sourceOf(*bytes), SDL_RWclose);
         cached.samples.reset(Mix_LoadWAV_RW(source.get(), SDL_FALSE));
-        if (!cached.samples) reportDamaged(name);
+        if (!cached.samples) {
+            reportDamaged(name);
+        } else if (cached.samples->alen == 0) {
+            // What a WAV file of less than one sample gives, and an MP3 whose decoder gave up part of the way.
+            logError("the sound {} holds no samples", name);
+            cached.samples.reset();
+        }
     }
     return cached.samples.get();
 }

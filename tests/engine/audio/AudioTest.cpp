@@ -1,43 +1,16 @@
 #include <SDL_mixer.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <utility>
 
-#include "support/Stage.h"
+#include "engine/audio/AudioStage.h"
 
 using namespace engine;
 using namespace testing;
+using namespace testing_support;
 
 namespace {
-
-constexpr int kEveryChannel = -1;
-
-std::string littleEndian(std::size_t number, int bytes) {
-    std::string text;
-    for (int i = 0; i < bytes; ++i) text += static_cast<char>(number >> 8 * i);
-    return text;
-}
-
-std::string wav(double seconds) {
-    constexpr int kRate = 8000;
-    const std::string samples(static_cast<std::size_t>(seconds * kRate) * 2, '\0');
-    return "RIFF" + littleEndian(36 + samples.size(), 4) + "WAVEfmt " + littleEndian(16, 4) + littleEndian(1, 2) +
-           littleEndian(1, 2) + littleEndian(kRate, 4) + littleEndian(2 * kRate, 4) + littleEndian(2, 2) +
-           littleEndian(16, 2) + "data" + littleEndian(samples.size(), 4) + samples;
-}
-
-/// Plays for real, on a machine that has no sound device.
-class Audio : public testing_support::Stage {
-public:
-    Audio() {
-        setenv("SDL_AUDIODRIVER", "none", 1);
-        audio::setOutputEnabled(true);
-        scratch.write("long.wav", wav(30));
-    }
-    ~Audio() override { audio::setOutputEnabled(false); }
-};
 
 TEST_F(Audio, TellsTheLengthOfAClip) {
     EXPECT_NEAR(audio::duration("long.wav"), 30, 0.01);
@@ -105,9 +78,18 @@ TEST_F(Audio, ADamagedSoundIsSilentAndNamedInTheLog) {
     };
     const std::string withoutChannels = zeroed(22, 2);
     const std::string withoutRate = zeroed(24, 4);
+    std::string pattern;
+    for (int i = 0; i < 3072; ++i) pattern += static_cast<char>(i);
+    // SDL's reader played memory that was never written for each channel that the blocks have no room for.
+    const std::string blocksTooSmall = riff(format(6, 24, 2) + chunk("data", pattern));
+    // The mixer lost what it had read of the trailing tag when the one before it lied.
+    const std::string lyingTags = files::read("res/selectAndSpeak/wordShow.mp3").value() + "APETAGEX" +
+                                  littleEndian(2000, 4) + littleEndian(0xF0000000, 4) + std::string(16, '\0') + "TAG" +
+                                  std::string(125, 'x');
     for (const std::string& bytes :
          {std::string(), std::string("no sound at all"), whole.substr(0, 30), whole.substr(0, 900), withoutChannels,
-          withoutRate, std::string("ID3\3\0\0\0\0\0\0\xFF\xFB", 12), std::string("\xFF\xFB\x50\xC4")}) {
+          withoutRate, std::string("ID3\3\0\0\0\0\0\0\xFF\xFB", 12), std::string("\xFF\xFB\x50\xC4"), blocksTooSmall,
+          lyingTags}) {
         SCOPED_TRACE(PrintToString(bytes.substr(0, 44)));
         logLines.clear();
         scratch.write("damaged.mp3", bytes);
@@ -116,6 +98,61 @@ TEST_F(Audio, ADamagedSoundIsSilentAndNamedInTheLog) {
         EXPECT_EQ(audio::duration("damaged.mp3"), 0);
         EXPECT_EQ(Mix_Playing(kEveryChannel), 0);
         EXPECT_THAT(logLines, Contains(HasSubstr("damaged.mp3")));
+    }
+}
+
+TEST_F(Audio, AnEffectThatDecodesToNothingIsNamedInTheLog) {
+    const std::string mp3 = files::read("res/selectAndSpeak/wordShow.mp3").value();
+    for (const std::string& bytes :
+         {riff(format(1, 16, 2) + chunk("data", "\1")), mp3.substr(0, 600) + std::string(1100, '\0')}) {
+        logLines.clear();
+        scratch.write("empty.mp3", bytes);
+        audio::playEffect("empty.mp3");
+        EXPECT_EQ(Mix_Playing(kEveryChannel), 0);
+        EXPECT_THAT(logLines, Contains(HasSubstr("empty.mp3")));
+    }
+}
+
+TEST_F(Audio, ASoundDamagedOutsideItsSamplesPlaysWholeAndCheaply) {
+    struct Case {
+        std::string what;
+        std::string bytes;
+        double seconds;
+    };
+    const std::string mp3 = files::read("res/selectAndSpeak/wordShow.mp3").value();
+    // Each of these crashed the mixer, read past the chunk, reserved gigabytes or gave a length of days.
+    const std::vector<Case> cases = {
+        {"loop points claim more loops than they hold",
+         wav(1, chunk("smpl", std::string(28, '\0') + littleEndian(0x7FFFFFFF, 4) + littleEndian(0, 4))), 1},
+        {"a list too short to name its kind", wav(1, {}, chunk("LIST", "INF")), 1},
+        {"a list after the samples claims 4 GB", wav(1, {}, "LIST" + littleEndian(0xF0000000, 4) + "INFO"), 1},
+        {"more samples claimed after the samples", wav(1, {}, "data" + littleEndian(0xF0000000, 4)), 1},
+        {"a leading tag's frame claims 2.6 GB",
+         std::string("ID3\3\0\0\0\0\0\x0B", 10) + "TIT2" + std::string("\x9B\x1E\0\0\0\0\3", 7) + mp3, 0.1},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.what);
+        scratch.write("damaged", damaged.bytes);
+        expectCheap(Heap::costOf([] { audio::playEffect("damaged"); }), damaged.bytes.size());
+        expectCheap(Heap::costOf([] { audio::playMusic("damaged"); }), damaged.bytes.size());
+        EXPECT_EQ(Mix_Playing(kEveryChannel), 1);
+        EXPECT_TRUE(Mix_PlayingMusic());
+        float seconds = 0;
+        expectCheap(Heap::costOf([&] { seconds = audio::duration("damaged"); }), damaged.bytes.size());
+        EXPECT_NEAR(seconds, damaged.seconds, 0.01);
+        audio::stopAll();
+    }
+}
+
+TEST_F(Audio, NoLengthIsLongerThanItsBytesCouldPlayAtTheLowestBitRate) {
+    std::string lyingFrameCount = files::read("res/selectAndSpeak/wordShow.mp3").value();
+    lyingFrameCount.replace(lyingFrameCount.find("Info") + 8, 4, "\x7F\xFF\xFF\xFF");
+    const std::string cutShort = files::read("gamePublic/audio/ready_go.mp3").value().substr(0, 1000);
+    for (const std::string& bytes : {lyingFrameCount, cutShort}) {
+        scratch.write("damaged.mp3", bytes);
+        const float seconds = audio::duration("damaged.mp3");
+        EXPECT_GT(seconds, 0);
+        EXPECT_LE(seconds, static_cast<float>(bytes.size()) / 1000);
     }
 }
 
