@@ -1,5 +1,6 @@
 #include "engine/render/GeneralPng.h"
 
+#include <libdeflate.h>
 #include <spng.h>
 
 #include <array>
@@ -25,15 +26,35 @@ bool holdsExactlyItsRows(const PngFile& png) {
     return png.inflate(stored.get());
 }
 
+/// Only the low bits of a colour key count in a picture of fewer than 16 bits, but the library compares all 16.
+std::string withKeyMasked(std::string_view chunk, std::uint32_t depth) {
+    std::string data(chunk.substr(8, chunk.size() - 12));
+    for (std::size_t i = 0; i + 1 < data.size(); i += 2) {
+        data[i] = 0;
+        data[i + 1] = static_cast<char>(static_cast<std::uint8_t>(data[i + 1]) & ((1U << depth) - 1));
+    }
+    const std::string body = "tRNS" + data;
+    const std::uint32_t checksum = libdeflate_crc32(0, body.data(), body.size());
+    std::string masked(chunk.substr(0, 4));
+    masked += body;
+    for (const unsigned shift : {24U, 16U, 8U, 0U}) masked += static_cast<char>(checksum >> shift);
+    return masked;
+}
+
 /// The chunks that make the pixels, and no others, so that the library spends nothing on texts, colour profiles and
 /// the like, however large or broken. The chunks have been checked.
-std::string pixelChunksOf(std::string_view bytes) {
+std::string pixelChunksOf(std::string_view bytes, const PngFile& png) {
     constexpr std::size_t kSignatureSize = 8;
+    const bool keyNeedsMask = png.colourType != PngFile::Palette && png.bitDepth < 16;
     std::string kept(bytes.substr(0, kSignatureSize));
     for (std::string_view rest = bytes.substr(kSignatureSize);;) {
         const std::string_view type = rest.substr(4, 4);
         const std::string_view chunk = rest.substr(0, 12 + bigEndian(rest, 0, 4));
-        if (type == "IHDR" || type == "PLTE" || type == "tRNS" || type == "IDAT" || type == "IEND") kept += chunk;
+        if (type == "tRNS" && keyNeedsMask) {
+            kept += withKeyMasked(chunk, png.bitDepth);
+        } else if (type == "IHDR" || type == "PLTE" || type == "tRNS" || type == "IDAT" || type == "IEND") {
+            kept += chunk;
+        }
         if (type == "IEND") return kept;
         rest.remove_prefix(chunk.size());
     }
@@ -95,7 +116,7 @@ DecodedPng decodeGeneralPng(std::string_view bytes, Alpha alpha) {
     const auto png = PngFile::read(bytes);
     if (!png || png->hasUnknownCriticalChunk || !holdsExactlyItsRows(*png)) return {Damaged};
 
-    const std::string pixelChunks = pixelChunksOf(bytes);
+    const std::string pixelChunks = pixelChunksOf(bytes, *png);
     const Context context = contextFor(pixelChunks);
     std::vector<Color> pixels(std::size_t{png->width} * png->height);
     // In the other kinds the library reduces 16-bit samples to their high byte, scales smaller ones up exactly, and

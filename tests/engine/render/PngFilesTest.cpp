@@ -89,6 +89,14 @@ PngPicture randomPicture(std::uint8_t colourType, std::uint8_t depth, bool trans
     return picture;
 }
 
+/// Sets the bits of a colour key that lie above the depth. They should be clear, and do not count.
+void setUnusedBitsOfTheKey(PngPicture& picture) {
+    if (picture.colourType == 3 || picture.depth == 16) return;
+    for (std::size_t i = 0; i < picture.transparency.size(); ++i) {
+        picture.transparency[i] |= static_cast<char>(i % 2 == 0 ? 0xFF : 0xFF << picture.depth);
+    }
+}
+
 /// The top left corner of a picture.
 PngPicture cropped(PngPicture picture, std::uint32_t width, std::uint32_t height) {
     const std::size_t channels = picture.channels();
@@ -146,6 +154,7 @@ TEST_F(PngFiles, EveryLegalKindGivesThePixelsThatTheFormatDefines) {
                         picture.interlaced = interlaced;
                         // A colour picture may suggest a palette.
                         if ((colourType == 2 || colourType == 6) && count % 3 == 0) picture.palette = "\1\2\3";
+                        if (count % 2 == 1) setUnusedBitsOfTheKey(picture);
                         const std::string compressed = zlibOf(picture.storedRows(count % 5));
                         const std::string png = picture.file(compressed, piecesFor(count, compressed.size()));
                         const std::string what = fmt::format("colour type {} of {} bits{}{}, {} x {}", colourType,

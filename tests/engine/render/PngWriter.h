@@ -134,9 +134,11 @@ struct PngPicture {
         const auto scaled = [this](unsigned sample) {
             return static_cast<std::uint8_t>(depth == 16 ? sample >> 8U : sample * 255 / ((1U << depth) - 1));
         };
+        // A colour key is compared with the whole sample, but only the bits that the depth has count.
         const auto keyAt = [this](std::size_t i) {
             return static_cast<unsigned>(static_cast<std::uint8_t>(transparency[2 * i]) << 8U |
-                                         static_cast<std::uint8_t>(transparency[2 * i + 1]));
+                                         static_cast<std::uint8_t>(transparency[2 * i + 1])) &
+                   ((1U << depth) - 1);
         };
         std::vector<engine::Color> pixels;
         for (std::size_t at = 0; at < samples.size(); at += channels()) {
