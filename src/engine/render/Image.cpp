@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
+#include "engine/render/GeneralPng.h"
 #include "engine/render/PictureHeader.h"
 #include "engine/render/PlainPng.h"
 
@@ -24,9 +25,11 @@ Surface surfaceOver(const Image& image) {
             SDL_FreeSurface};
 }
 
-std::optional<Image> decode(const std::string& bytes) {
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                          SDL_FreeSurface);
+/// Only JPEG goes to SDL_image: its PNG decoder trusts the file too far.
+std::optional<Image> decodeJpeg(const std::string& bytes) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const Surface decoded(file ? IMG_LoadJPG_RW(file.get()) : nullptr, SDL_FreeSurface);
     if (!decoded) return {};
     Image image(decoded->w, decoded->h);
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
@@ -77,16 +80,20 @@ std::optional<Image> Image::load(const std::string& name, Alpha alpha) {
     if (!header) return refuse(name, "it is not a whole PNG or JPEG");
     if (header->width > kMaxSide || header->height > kMaxSide) return refuse(name, "it is too large");
 
-    if (auto pixels = decodePlainPng(*bytes, *header, alpha)) {
-        Image image;
-        image.width_ = static_cast<int>(header->width);
-        image.height_ = static_cast<int>(header->height);
-        image.pixels_ = std::move(*pixels);
+    if (!bytes->starts_with("\x89PNG")) {
+        auto image = decodeJpeg(*bytes);
+        if (!image) return refuse(name, SDL_GetError());
+        if (alpha == Alpha::Premultiplied) image->premultiply();
         return image;
     }
-    auto image = decode(*bytes);
-    if (!image) return refuse(name, SDL_GetError());
-    if (alpha == Alpha::Premultiplied) image->premultiply();
+    // A damaged file goes no further than the fast decoder: a file only goes on when it is of another kind.
+    DecodedPng decoded = decodePlainPng(*bytes, alpha);
+    if (decoded.outcome == DecodedPng::Outcome::OtherKind) decoded = decodeGeneralPng(*bytes, alpha);
+    if (decoded.outcome != DecodedPng::Outcome::Decoded) return refuse(name, "it is damaged");
+    Image image;
+    image.width_ = static_cast<int>(header->width);
+    image.height_ = static_cast<int>(header->height);
+    image.pixels_ = std::move(decoded.pixels);
     return image;
 }
 

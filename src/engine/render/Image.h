@@ -27,8 +27,8 @@ public:
     /// Transparent.
     explicit Image(Size size) : Image(static_cast<int>(size.width), static_cast<int>(size.height)) {}
 
-    /// The colours of a PNG or JPEG file, straight unless asked otherwise. Nothing, and a log line, when it is
-    /// missing, damaged or too large.
+    /// The colours of a PNG or JPEG file, straight unless asked otherwise; a 16-bit sample of a PNG keeps its high
+    /// byte. Nothing, and a log line, when it is missing, damaged or too large.
     static std::optional<Image> load(const std::string& name, Alpha alpha = Alpha::Straight);
     [[nodiscard]] bool savePng(const std::string& path) const;
 

@@ -11,8 +11,9 @@ struct PictureHeader {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
 
-    /// Nothing unless the bytes are a PNG or JPEG that reaches its end mark. The JPEG decoder would paint the missing
-    /// part of a truncated file grey and report success.
+    /// Nothing unless the bytes are a PNG or JPEG that reaches its end mark, and a JPEG whose coded data could fill
+    /// its frame. The JPEG decoder would paint the missing part of a truncated file grey and report success, after it
+    /// has spent the memory that the frame claims.
     static std::optional<PictureHeader> read(std::string_view bytes);
 };
 

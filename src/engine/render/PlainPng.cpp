@@ -20,37 +20,6 @@ constexpr Pixel kAlpha = std::bit_cast<Pixel>(kBlack);
 
 enum class Filter : std::uint8_t { None, Left, Above, Average, Paeth };
 
-/// 3 or 4; 0 for a format that is not plain.
-std::size_t channelsOf(std::string_view png) {
-    using namespace std::string_view_literals;
-    if (!png.starts_with(kSignature) || png.size() < 29) return 0;
-    // Bit depth, colour type, compression, filtering and interlacing.
-    const std::string_view format = png.substr(24, 5);
-    return format == "\x08\x06\0\0\0"sv ? 4 : format == "\x08\x02\0\0\0"sv ? 3 : 0;
-}
-
-std::optional<std::string> compressedRows(std::string_view png) {
-    constexpr std::size_t kChunkFrame = 12;  // Length, type and checksum.
-    std::string rows;
-    for (png.remove_prefix(8); png.size() >= kChunkFrame;) {
-        const std::size_t length = bigEndian(png, 0, 4);
-        const std::string_view type = png.substr(4, 4);
-        if (length > png.size() - kChunkFrame || type == "tRNS") break;
-        if (libdeflate_crc32(0, png.data() + 4, 4 + length) != bigEndian(png, 8 + length, 4)) break;
-        if (type == "IEND") return rows;
-        if (type == "IDAT") rows += png.substr(8, length);
-        png.remove_prefix(kChunkFrame + length);
-    }
-    return {};
-}
-
-bool inflate(const std::string& compressed, std::uint8_t* target, std::size_t exactSize) {
-    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
-        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-    return inflater && libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), target,
-                                                  exactSize, nullptr) == LIBDEFLATE_SUCCESS;
-}
-
 // These work on each channel by itself, with no carry into the next.
 
 Pixel sum(Pixel a, Pixel b) { return ((a & ~kTopBits) + (b & ~kTopBits)) ^ ((a ^ b) & kTopBits); }
@@ -189,23 +158,26 @@ void appendChunk(std::string& png, std::string_view type, std::string_view data)
 
 }  // namespace
 
-std::optional<std::vector<Color>> decodePlainPng(std::string_view bytes, PictureHeader header, Alpha alpha) {
-    const std::size_t width = header.width;
-    const std::size_t height = header.height;
-    const std::size_t channels = channelsOf(bytes);
-    if (channels == 0 || width == 0 || height == 0) return {};
-    const auto compressed = compressedRows(bytes);
-    if (!compressed) return {};
+DecodedPng decodePlainPng(std::string_view bytes, Alpha alpha) {
+    using enum DecodedPng::Outcome;
+    const auto png = PngFile::read(bytes);
+    if (!png) return {Damaged};
+    const bool rgb = png->colourType == PngFile::Rgb;
+    if (png->bitDepth != 8 || !(rgb || png->colourType == PngFile::Rgba) || png->interlaced || png->hasTransparency ||
+        png->hasUnknownCriticalChunk) {
+        return {OtherKind};
+    }
 
     // The stored rows, each after its filter's byte, go to the end of a block that is a little larger than the pixels.
     // Restoring them from the front then never overwrites a byte that is still to be read.
+    const std::size_t width = png->width;
+    const std::size_t height = png->height;
     std::vector<Color> pixels((width + 1) * height);
-    const std::size_t storedSize = (1 + width * channels) * height;
-    std::uint8_t* stored = reinterpret_cast<std::uint8_t*>(pixels.data() + pixels.size()) - storedSize;
-    const auto restore = channels == 4 ? restoreRows<4> : restoreRows<3>;
-    if (!inflate(*compressed, stored, storedSize) || !restore(stored, pixels.data(), width, height, alpha)) return {};
+    std::uint8_t* stored = reinterpret_cast<std::uint8_t*>(pixels.data() + pixels.size()) - png->storedSize;
+    const auto restore = rgb ? restoreRows<3> : restoreRows<4>;
+    if (!png->inflate(stored) || !restore(stored, pixels.data(), width, height, alpha)) return {Damaged};
     pixels.resize(width * height);
-    return pixels;
+    return {Decoded, std::move(pixels)};
 }
 
 std::optional<std::string> encodePlainPng(const Image& image) {

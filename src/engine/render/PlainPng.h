@@ -7,16 +7,15 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/Image.h"
-#include "engine/render/PictureHeader.h"
+#include "engine/render/PngFile.h"
 
 namespace engine {
 
-/// Decodes the usual kind of PNG (8-bit RGB or RGBA, not interlaced, no colour key) several times as fast as the
-/// general decoder, and in one block of memory: decoding is most of a change of page. Nothing for any other or a
-/// damaged file. `header` is that of the bytes, and no larger than an image may be. Premultiplied colours, when asked
-/// for, are worked out row by row as the rows are restored, which costs less than a pass of their own.
-std::optional<std::vector<Color>> decodePlainPng(std::string_view bytes, PictureHeader header,
-                                                 Alpha alpha = Alpha::Straight);
+/// Decodes the usual kind of PNG (8-bit RGB or RGBA, not interlaced, no tRNS) several times as fast as the general
+/// decoder, and in one block of memory: decoding is most of a change of page. Any other kind is left to the general
+/// decoder, but a damaged file is refused here. Premultiplied colours, when asked for, are worked out row by row as
+/// the rows are restored, which costs less than a pass of their own.
+DecodedPng decodePlainPng(std::string_view bytes, Alpha alpha = Alpha::Straight);
 
 /// Encodes a picture as a plain PNG, fast rather than small, since a capture of the screen is saved within a frame:
 /// 8-bit RGB when every pixel is opaque, else RGBA, in one IDAT, at the fastest level and with unfiltered rows, which

@@ -16,6 +16,12 @@ const std::string kJpeg = "\xFF\xD8\xFF\xDB\x00\x43\x00"s + std::string(64, '\1'
                           "\xFF\xC0\x00\x0B\x08\x00\x08\x00\x08\x01\x01\x11\x00"s + "\xFF\xC4\x00\x14\x00\x01"s +
                           std::string(16, '\0') + "\xFF\xC4\x00\x14\x10\x01"s + std::string(16, '\0') +
                           "\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00\x3F\xFF\xD9"s;
+/// The same in two scans, of the first coefficient and of the others.
+const std::string kProgressiveJpeg = std::string(kJpeg)
+                                         .replace(kJpeg.find("\xFF\xC0") + 1, 1, "\xC2")
+                                         .replace(kJpeg.find("\xFF\xDA"), std::string::npos,
+                                                  "\xFF\xDA\x00\x08\x01\x01\x00\x00\x00\x00\x7F"
+                                                  "\xFF\xDA\x00\x08\x01\x01\x00\x01\x3F\x00\x7F\xFF\xD9"s);
 
 class PictureFiles : public Stage {
 protected:
@@ -35,6 +41,8 @@ TEST_F(PictureFiles, ImagesKeepTheFilesColoursAndTexturesPremultiplyThem) {
 
     scratch.write("misnamed.png", kJpeg);
     EXPECT_EQ(Image::load("misnamed.png").value().pixel(7, 7), (Color{128, 128, 128}));
+    scratch.write("progressive.jpg", kProgressiveJpeg);
+    EXPECT_EQ(Image::load("progressive.jpg").value().pixel(7, 7), (Color{128, 128, 128}));
 }
 
 TEST_F(PictureFiles, BadPicturesGiveNoSpriteAndALogLine) {
@@ -47,10 +55,13 @@ TEST_F(PictureFiles, BadPicturesGiveNoSpriteAndALogLine) {
     scratch.write("damaged.png", std::string(png).replace(png.find("IDAT") + 6, 8, "garbage!"));
     scratch.write("cut.jpg", kJpeg.substr(0, kJpeg.size() - 3));
     scratch.write("huge.jpg", std::string(kJpeg).replace(kJpeg.find("\xFF\xC0") + 5, 4, "\xF0\x01\xF0\x01"));
+    // 65 536 blocks, and a byte of coded data in each scan.
+    scratch.write("claims.jpg",
+                  std::string(kProgressiveJpeg).replace(kJpeg.find("\xFF\xC0") + 5, 4, "\x08\x00\x08\x00"s));
 
     const auto sprite = Sprite::require("good.png");
-    for (const char* name :
-         {"missing.png", "wide.png", "empty.png", "text.png", "cut.png", "damaged.png", "cut.jpg", "huge.jpg"}) {
+    for (const char* name : {"missing.png", "wide.png", "empty.png", "text.png", "cut.png", "damaged.png", "cut.jpg",
+                             "huge.jpg", "claims.jpg"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(Sprite::create(name));
         EXPECT_THAT(logLines, Contains(HasSubstr(name)));

@@ -1,11 +1,11 @@
 #include "engine/render/PlainPng.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <libdeflate.h>
 
 #include <random>
 
+#include "engine/render/GeneralPng.h"
 #include "engine/render/Image.h"
 #include "support/Paths.h"
 
@@ -13,11 +13,17 @@ namespace engine {
 namespace {
 
 using testing_support::TempFolder;
+using enum DecodedPng::Outcome;
+
+struct Size {
+    std::size_t width;
+    std::size_t height;
+};
 
 constexpr char kRgb = 2;
 constexpr char kRgba = 6;
 constexpr char kGreyAndAlpha = 4;
-constexpr PictureHeader kSize{37, 60};
+constexpr Size kSize{37, 60};
 
 std::string word(std::size_t number) {
     return {static_cast<char>(number >> 24U), static_cast<char>(number >> 16U), static_cast<char>(number >> 8U),
@@ -53,14 +59,10 @@ std::string pngOf(char colourType, const std::string& rows, const std::string& o
            chunk("IDAT", packed.substr(100)) + chunk("IEND", "");
 }
 
-std::vector<Color> generalDecoderGives(const std::string& png) {
-    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
-    if (!surface) return {};
-    Image image(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image.pixels().data(), surface->w * 4);
-    SDL_FreeSurface(surface);
-    return image.pixels();
+/// Nothing unless decoded.
+std::optional<std::vector<Color>> pixelsOf(DecodedPng decoded) {
+    if (decoded.outcome != Decoded) return {};
+    return std::move(decoded.pixels);
 }
 
 /// As textures had them when they were multiplied after decoding.
@@ -72,9 +74,9 @@ std::vector<Color> premultipliedByHand(std::vector<Color> pixels) {
 TEST(PlainPng, GivesTheGeneralDecodersPixelsForEveryFilterStraightOrPremultiplied) {
     for (std::size_t first = 0; first < 5; ++first) {
         for (const std::string& png : {pngOf(kRgba, noisyRows(4, first)), pngOf(kRgb, noisyRows(3, first))}) {
-            const std::vector<Color> general = generalDecoderGives(png);
-            EXPECT_TRUE(decodePlainPng(png, kSize) == general) << first;
-            EXPECT_TRUE(decodePlainPng(png, kSize, Alpha::Premultiplied) == premultipliedByHand(general)) << first;
+            const std::vector<Color> general = pixelsOf(decodeGeneralPng(png)).value();
+            EXPECT_TRUE(pixelsOf(decodePlainPng(png)) == general) << first;
+            EXPECT_TRUE(pixelsOf(decodePlainPng(png, Alpha::Premultiplied)) == premultipliedByHand(general)) << first;
         }
     }
 }
@@ -89,24 +91,36 @@ TEST(PlainPng, PicturesArePremultipliedOnLoadingWhicheverDecoderReadsThem) {
     }
 }
 
-TEST(PlainPng, LeavesOtherKindsAndDamagedFilesAlone) {
+TEST(PlainPng, LeavesOtherKindsToTheGeneralDecoderAndRefusesDamagedFiles) {
     const std::string rows = noisyRows(4);
     const std::size_t lastRow = rows.size() - (1 + 4 * kSize.width);
     const std::string whole = pngOf(kRgba, rows);
-    const std::pair<const char*, std::string> cases[] = {
-        {"grey", pngOf(0, noisyRows(1))},
-        {"colour key", pngOf(kRgb, noisyRows(3), chunk("tRNS", std::string(6, '\0')))},
-        {"too few rows", pngOf(kRgba, rows.substr(0, rows.size() - 1))},
-        {"too many rows", pngOf(kRgba, rows + rows)},
-        {"unknown filter", pngOf(kRgba, '\5' + rows.substr(1))},
-        {"unknown filter in the last row", pngOf(kRgba, rows.substr(0, lastRow) + '\5' + rows.substr(lastRow + 1))},
-        {"chunk longer than the file", pngOf(kRgba, rows, word(0xFFFFFFF8) + "IDAT")},
-        {"wrong checksum", pngOf(kRgba, rows, word(0) + "IDAT" + word(0))},
-        {"cut short", whole.substr(0, whole.size() / 2)},
+    const std::string empty = chunk("IDAT", "");
+    const struct {
+        const char* what;
+        std::string png;
+        DecodedPng::Outcome outcome;
+    } cases[] = {
+        {"grey", pngOf(0, noisyRows(1)), OtherKind},
+        {"colour key", pngOf(kRgb, noisyRows(3), chunk("tRNS", std::string(6, '\0'))), OtherKind},
+        {"unknown critical chunk", pngOf(kRgb, noisyRows(3), chunk("WHAT", "")), OtherKind},
+        {"too few rows", pngOf(kRgba, rows.substr(0, rows.size() - 1)), Damaged},
+        {"too many rows", pngOf(kRgba, rows + rows), Damaged},
+        {"unknown filter", pngOf(kRgba, '\5' + rows.substr(1)), Damaged},
+        {"unknown filter in the last row", pngOf(kRgba, rows.substr(0, lastRow) + '\5' + rows.substr(lastRow + 1)),
+         Damaged},
+        {"chunk longer than the file", pngOf(kRgba, rows, word(0xFFFFFFF8) + "IDAT"), Damaged},
+        {"wrong checksum", pngOf(kRgba, rows, word(0) + "IDAT" + word(0)), Damaged},
+        {"wrong checksum on a colour key", pngOf(kRgb, noisyRows(3), word(6) + "tRNS" + std::string(10, '\0')),
+         Damaged},
+        {"cut short", whole.substr(0, whole.size() / 2), Damaged},
+        {"no end", whole.substr(0, whole.size() - 12) + chunk("tEXt", "a\0b"), Damaged},
+        {"image data split by another chunk",
+         whole.substr(0, whole.size() - 12) + chunk("tEXt", "a\0b") + empty + chunk("IEND", ""), Damaged},
     };
-    for (const auto& [what, png] : cases) {
-        EXPECT_FALSE(decodePlainPng(png, kSize)) << what;
-        EXPECT_FALSE(decodePlainPng(png, kSize, Alpha::Premultiplied)) << what;
+    for (const auto& [what, png, outcome] : cases) {
+        EXPECT_EQ(decodePlainPng(png).outcome, outcome) << what;
+        EXPECT_EQ(decodePlainPng(png, Alpha::Premultiplied).outcome, outcome) << what;
     }
 }
 
@@ -130,10 +144,8 @@ TEST(PlainPng, WhatItEncodesBothDecodersGiveBack) {
             const auto png = encodePlainPng(image);
             ASSERT_TRUE(png) << width;
             EXPECT_EQ((*png)[25], opaque ? kRgb : kRgba) << width;
-            const auto header = PictureHeader::read(*png);
-            ASSERT_TRUE(header) << width;
-            EXPECT_TRUE(decodePlainPng(*png, *header) == image.pixels()) << width << " x " << height;
-            EXPECT_TRUE(generalDecoderGives(*png) == image.pixels()) << width << " x " << height;
+            EXPECT_TRUE(pixelsOf(decodePlainPng(*png)) == image.pixels()) << width << " x " << height;
+            EXPECT_TRUE(pixelsOf(decodeGeneralPng(*png)) == image.pixels()) << width << " x " << height;
         }
     }
     EXPECT_FALSE(encodePlainPng(Image()));
