@@ -54,13 +54,16 @@ std::size_t endOfScan(std::string_view bytes, std::size_t at) {
     }
 }
 
+/// Ten times as many as an encoder writes. Each scan may cover every block of the picture again, in a few bytes.
+constexpr int kMostScans = 100;
+
 std::optional<PictureHeader> readJpeg(std::string_view bytes) {
     constexpr std::uint32_t kStartOfScan = 0xFFDA;
     constexpr std::uint32_t kEnd = 0xFFD9;
     std::optional<PictureHeader> header;
     std::uint64_t blocks = 0;
-    bool arithmetic = false;
     std::uint64_t codedBytes = 0;
+    int scans = 0;
     for (std::size_t at = 2; at < bytes.size();) {
         const std::uint32_t marker = bigEndian(bytes, at, 2);
         if (marker <= 0xFF00 || marker == 0xFFFF) {  // Padding between segments.
@@ -68,8 +71,9 @@ std::optional<PictureHeader> readJpeg(std::string_view bytes) {
             continue;
         }
         // Huffman coding spends at least a bit on every block of every component. Arithmetic coding can spend less,
-        // so a frame coded so has no such bound.
-        if (marker == kEnd) return header && (arithmetic || 8 * codedBytes >= blocks) ? header : std::nullopt;
+        // but is held to the same: else a file of a few bytes could claim the largest picture, and no encoder in
+        // common use writes it.
+        if (marker == kEnd) return header && 8 * codedBytes >= blocks ? header : std::nullopt;
         const std::size_t length = bigEndian(bytes, at + 2, 2);
         if (startsJpegFrame(marker) && !header) {
             const auto most =
@@ -77,9 +81,9 @@ std::optional<PictureHeader> readJpeg(std::string_view bytes) {
             if (!most) return {};
             header = {bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
             blocks = *most;
-            arithmetic = marker >= 0xFFC9;
         }
         at += 2 + length;
+        if (marker == kStartOfScan && ++scans > kMostScans) return {};
         if (marker == kStartOfScan && at < bytes.size()) {
             const std::size_t end = endOfScan(bytes, at);
             if (end == std::string_view::npos) return {};

@@ -58,10 +58,20 @@ TEST_F(PictureFiles, BadPicturesGiveNoSpriteAndALogLine) {
     // 65 536 blocks, and a byte of coded data in each scan.
     scratch.write("claims.jpg",
                   std::string(kProgressiveJpeg).replace(kJpeg.find("\xFF\xC0") + 5, 4, "\x08\x00\x08\x00"s));
+    // The same claim, arithmetic-coded.
+    scratch.write("claims-arithmetic.jpg", std::string(kProgressiveJpeg)
+                                               .replace(kJpeg.find("\xFF\xC0") + 1, 1, "\xCA")
+                                               .replace(kJpeg.find("\xFF\xC0") + 5, 4, "\x08\x00\x08\x00"s));
+    // Each scan would cover every block again.
+    const std::size_t scan = kProgressiveJpeg.rfind("\xFF\xDA");
+    const std::string lastScan = kProgressiveJpeg.substr(scan, kProgressiveJpeg.size() - 2 - scan);
+    std::string manyScans = kProgressiveJpeg.substr(0, scan);
+    for (int count = 0; count < 100; ++count) manyScans += lastScan;
+    scratch.write("many-scans.jpg", manyScans + "\xFF\xD9");
 
     const auto sprite = Sprite::require("good.png");
     for (const char* name : {"missing.png", "wide.png", "empty.png", "text.png", "cut.png", "damaged.png", "cut.jpg",
-                             "huge.jpg", "claims.jpg"}) {
+                             "huge.jpg", "claims.jpg", "claims-arithmetic.jpg", "many-scans.jpg"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(Sprite::create(name));
         EXPECT_THAT(logLines, Contains(HasSubstr(name)));
