@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <map>
 
+#include "support/Disk.h"
 #include "support/Watchdog.h"
 #include "system/damaged/Damage.h"
-#include "system/damaged/Disk.h"
 #include "system/damaged/Player.h"
 
 namespace damaged {
