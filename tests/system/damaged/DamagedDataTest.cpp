@@ -1,16 +1,25 @@
-// Every sample is played with one thing wrong at a time. ZORBI_CASE=TEXT plays only the cases whose name holds that
-// text, and shows their log; ZORBI_EVERY_CASE also plays those that are skipped as repeats.
+// Every sample is played with one thing wrong at a time: its data, or one of the files that it meets, removed or
+// damaged. ZORBI_CASE=TEXT plays only the cases whose name holds that text, and shows their log; ZORBI_EVERY_CASE also
+// plays those that are skipped as repeats.
 
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 
+#include "support/DamagedCopy.h"
+#include "support/Disk.h"
+#include "support/QuietErrors.h"
 #include "support/Watchdog.h"
 #include "system/damaged/Damage.h"
-#include "system/damaged/Disk.h"
 #include "system/damaged/Player.h"
 
 namespace damaged {
@@ -23,11 +32,36 @@ constexpr std::array kOutcomeNames{"played through", "skipped",      "refused at
                                    "notice",         "cannot go on", "dead end"};
 constexpr double kPatienceWhenIntact = 600;
 constexpr int kHangSeconds = 60;
+/// Twice as long as the slowest play with a damaged file.
+constexpr int kHangSecondsWithADamagedFile = 10;
+
+/// A file of the pack with something wrong.
+struct FileCase {
+    std::string name;
+    /// The bytes of a damaged copy, or nothing for the file removed.
+    std::optional<std::string> bytes;
+};
+
+/// The file removed and, if it is a picture or a sound, damaged in one way, which the group and the file decide: a file
+/// that many pages show meets every way.
+std::vector<FileCase> casesOf(const std::string& group, const std::string& file) {
+    std::vector<FileCase> cases{{file + " removed"}};
+    if (!isPicture(file) && !isSound(file)) return cases;
+    const std::uint64_t seed = seedOf(group + ' ' + file);
+    DamagedCopy copy =
+        damagedCopy(files::read(packFolder() + file).value(), kEveryHarm[seed % kEveryHarm.size()], seed);
+    cases.push_back({fmt::format("{} {} (seed {})", file, copy.how, seed), std::move(copy.bytes)});
+    return cases;
+}
 
 class DamagedData : public SampleStage, public testing::WithParamInterface<Subject::Group> {
 protected:
+    // Sounds are played for real where they matter, on no device.
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "none", 1); }
+
     void TearDown() override {
         limitProcessorTime(0);
+        audio::setOutputEnabled(false);
         disk = {};
     }
 
@@ -35,7 +69,8 @@ protected:
         patience_ = kPatienceWhenIntact;
         if (!subject.plainItem.isNull()) {
             for (const std::string& file : filesMet(subject, subject.plainItem, Pupil::Good)) {
-                if (file.find("pets/") == std::string::npos) tried_.insert(file + " removed");
+                if (file.find("pets/") != std::string::npos) continue;
+                for (const FileCase& fileCase : casesOf(GetParam().name, file)) tried_.insert(fileCase.name);
             }
         }
         // The intact data shows that both pupils get through, how long they need, and which files they meet.
@@ -62,10 +97,25 @@ protected:
         }
         subject.write(*this, subject.intact);
         for (const auto& [file, pupil] : files) {
-            if (!isDue(file + " removed")) continue;
-            disk.removed = packFolder() + file;
-            play(subject, file + " removed", pupil);
+            for (const FileCase& fileCase : casesOf(GetParam().name, file)) {
+                if (!isDue(fileCase.name)) continue;
+                disk = {};
+                if (!fileCase.bytes) {
+                    disk.removed = packFolder() + file;
+                    audio::setOutputEnabled(isSound(file));
+                    play(subject, fileCase.name, pupil);
+                    audio::setOutputEnabled(false);
+                    continue;
+                }
+                // Every copy keeps a file of its own, so that no two give the same stamp.
+                disk.replaced[packFolder() + file] = copies_.write(std::to_string(copiesMade_++), *fileCase.bytes);
+                playApart(fileCase.name, [&] {
+                    audio::setOutputEnabled(isSound(file));
+                    play(subject, fileCase.name, pupil);
+                });
+            }
         }
+        disk = {};
     }
 
 private:
@@ -74,16 +124,49 @@ private:
         return everyCase_ || tried_.insert(name).second;
     }
 
-    /// The pack's files that sound data leads to.
+    /// The pack's files that sound data leads to, among them the sounds that it plays.
     std::vector<std::string> filesMet(const Subject& subject, const Value& data, Pupil pupil) {
         subject.write(*this, data);
         disk = {};
+        audio::setOutputEnabled(true);
         EXPECT_EQ(play(subject, "intact", pupil), Outcome::PlayedThrough) << describeStage();
+        audio::setOutputEnabled(false);
         std::vector<std::string> names;
         for (const std::string& path : disk.found) {
             if (path.starts_with(packFolder())) names.push_back(path.substr(packFolder().size()));
         }
         return names;
+    }
+
+    /// In a process of its own, which a hang or a crash ends alone: the decoders meet a damaged file there.
+    void playApart(const std::string& name, const std::function<void()>& playing) {
+        // No thread of the mixer's may hold a lock as the process is copied.
+        audio::end();
+        std::fflush(stdout);
+        const int failuresBefore = failures();
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            hangSeconds_ = kHangSecondsWithADamagedFile;
+            std::optional<QuietErrors> quiet;
+            if (!onlyCase_) quiet.emplace();
+            playing();
+            std::fflush(stdout);
+            std::_Exit(failures() > failuresBefore ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (WIFSIGNALED(status)) {
+            const bool hangs = WTERMSIG(status) == SIGVTALRM;
+            fmt::print("{}\n", hangs ? "hangs" : strsignal(WTERMSIG(status)));
+            ADD_FAILURE() << name << (hangs ? " hangs" : " crashes");
+        } else {
+            EXPECT_EQ(WEXITSTATUS(status), 0) << name << " fails";
+        }
+    }
+
+    static int failures() {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
     }
 
     Outcome play(const Subject& subject, const std::string& name, Pupil pupil) {
@@ -94,7 +177,7 @@ private:
         fmt::print("{}: ", title);
         std::fflush(stdout);
 
-        limitProcessorTime(kHangSeconds);
+        limitProcessorTime(hangSeconds_);
         std::filesystem::remove_all(writable.path() + "progressData");
         Player player(*this, pupil, patience_);
         const Outcome outcome = player.play(subject);
@@ -130,6 +213,9 @@ private:
     const char* onlyCase_ = std::getenv("ZORBI_CASE");
     const bool everyCase_ = std::getenv("ZORBI_EVERY_CASE") != nullptr;
     std::set<std::string> tried_;
+    TempFolder copies_;
+    int copiesMade_ = 0;
+    int hangSeconds_ = kHangSeconds;
     double patience_ = 0;
     double secondsPlayed_ = 0;
 };

@@ -44,8 +44,10 @@ void PaperReferee::onCall(const Call& call) {
         if (!timeIsOver_) ++figures.styles["paper " + lesson_.items.back().style].finished;
     } else if (call.method == "callClickBack") {
         EXPECT_EQ(timesHeard(call.method), 1) << "the host was called back twice";
-        // Giving up takes a tap; a paper that ends by itself owes its grades.
-        EXPECT_FALSE(cause_ == Cause::Time && hasLeftAGradedItem() && timesHeard("callUploadingGrade") == 0)
+        // Giving up takes a tap; a paper that ends by itself owes its grades, unless a page has refused its picture,
+        // which ends it as a missing one does.
+        EXPECT_FALSE(cause_ == Cause::Time && hasLeftAGradedItem() && timesHeard("callUploadingGrade") == 0 &&
+                     !hasRefusedAPicture())
             << "the grades were lost";
     }
 }

@@ -21,7 +21,6 @@ void Referee::begin(bool hostRepeatsAnswers) {
 int Referee::timesHeard(const std::string& method) const { return heard_.contains(method) ? heard_.at(method) : 0; }
 
 void Referee::watch(Cause cause) {
-    if (const auto& box = messageBox::current()) ADD_FAILURE() << "a message box says: " << box->text;
     onWatch(cause);
 
     for (; callsSeen_ < stage_.host.calls.size(); ++callsSeen_) {
@@ -31,6 +30,15 @@ void Referee::watch(Cause cause) {
         onCall(call);
     }
     wasRecording_ = stage_.host.isRecording();
+    if (const auto& box = messageBox::current(); box && !hasRefusedAPicture()) {
+        ADD_FAILURE() << "a message box says: " << box->text;
+    }
+}
+
+bool Referee::hasRefusedAPicture() const {
+    // With the error text, and back to the host.
+    const auto& box = messageBox::current();
+    return picturesAreDamaged && box && box->title == "Error" && !box->text.empty() && isBack();
 }
 
 void Referee::checkRecorder(const Call& call) {

@@ -27,6 +27,9 @@ public:
     bool isBack() const { return timesHeard("callClickBack") > 0; }
     double secondsOnPage() const { return stage_.child.now() - pageStart_; }
 
+    /// Some of the lesson's pictures are damaged, so that a page may refuse them as it refuses a missing one.
+    bool picturesAreDamaged = false;
+
 protected:
     using Call = testing_support::FakeHost::Call;
 
@@ -40,6 +43,8 @@ protected:
     void pageChanged() { pageStart_ = stage_.child.now(); }
     /// A recording is under way, and nothing can have told the screen otherwise.
     bool isSurelyRecording() const { return wasRecording_ && !hostRepeatsAnswers_; }
+    /// A page could not show a damaged picture, and has refused it as it refuses a missing one.
+    bool hasRefusedAPicture() const;
 
 private:
     void checkRecorder(const Call& call);

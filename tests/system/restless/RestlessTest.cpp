@@ -1,16 +1,25 @@
-// A restless child and an unreliable host play the samples, under the eyes of a referee. The seed decides everything.
-// ZORBI_SEEDS=17 replays one run, ZORBI_SEEDS=100-999 plays others, and ZORBI_LOG prints every event.
+// A restless child and an unreliable host play the samples, under the eyes of a referee, and now and then some of the
+// lesson's pictures and sounds are damaged. The seed decides everything. ZORBI_SEEDS=17 replays one run,
+// ZORBI_SEEDS=100-999 plays others, and ZORBI_LOG prints every event.
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <limits>
 #include <memory>
+#include <optional>
 
 #include "QJ_201802NewExercise/PaperData.h"
 #include "app/PersonalApi.h"
 #include "engine/render/Canvas.h"
+#include "reading/GameData.h"
+#include "support/DamagedCopy.h"
+#include "support/Disk.h"
+#include "support/QuietErrors.h"
 #include "support/Watchdog.h"
 #include "system/restless/Figures.h"
 #include "system/restless/GameReferee.h"
@@ -35,7 +44,7 @@ constexpr std::array kLoadingScreens{"Default", "Music", "Spell"};
 /// How long a calm child may need for one step: out, or on to the next page. It covers the latest answers.
 constexpr double kCalmSeconds = 60;
 /// Processor time, after which a run counts as hung and its signal ends the process.
-constexpr int kHangSeconds = 300;
+constexpr int kHangSeconds = 60;
 
 std::vector<int> seeds() {
     const char* setting = std::getenv("ZORBI_SEEDS");
@@ -68,10 +77,18 @@ protected:
         if (sample_.isHomework() && dice_.chance(0.1)) display = Display::OffScreen;
         host.answers["sendMSG_getIsPaperTest"] = dice_.chance(0.1);
         referee_ = makeReferee();
+        damageLesson();
     }
 
     void TearDown() override {
         limitProcessorTime(0);
+        for (const auto& [path, copy] : disk.replaced) {
+            if (disk.found.contains(path))
+                ++figures.counts[isSound(path) ? "damaged sounds met" : "damaged pictures met"];
+        }
+        disk = {};
+        audio::setOutputEnabled(false);
+        quiet_.reset();
         if (HasFailure()) fmt::print("Failed: ZORBI_SEEDS={}. The last events:\n{}\n", seed_, fmt::join(diary_, "\n"));
     }
 
@@ -82,11 +99,63 @@ protected:
 
 private:
     std::unique_ptr<Referee> makeReferee() {
-        if (sample_.isReadingGame()) return std::make_unique<GameReferee>(*this, sample_.name);
-        if (sample_.isPaper())
-            return std::make_unique<PaperReferee>(*this, Lesson::deal(*this, paper::listFile(), dice_));
-        const std::string list = PersonalApi::getGamePath("HomeWorkList.plist");
-        return std::make_unique<HomeworkReferee>(*this, Lesson::deal(*this, list, dice_));
+        if (sample_.isReadingGame()) {
+            const std::string_view folder = sample_.name == "quiz" ? reading::kQuizFolder : reading::kItemFolder;
+            lessonFile_ = fmt::format("updateRes/read_{}/intensiveReadingGame/{}/nameInfo.txt", sample_.issue, folder);
+            lessonTexts_ = files::read(lessonFile_).value();
+            return std::make_unique<GameReferee>(*this, sample_.name);
+        }
+        lessonFile_ = sample_.isPaper() ? paper::listFile() : PersonalApi::getGamePath("HomeWorkList.plist");
+        Lesson lesson = Lesson::deal(*this, lessonFile_, dice_);
+        for (const Lesson::Item& item : lesson.items) lessonTexts_ += item.texts;
+        if (sample_.isPaper()) return std::make_unique<PaperReferee>(*this, std::move(lesson));
+        return std::make_unique<HomeworkReferee>(*this, std::move(lesson));
+    }
+
+    /// Half the runs damage a few of the pictures and sounds that the lesson names. The die is one of their own, so
+    /// that the child and the host do as they would with the lesson whole.
+    void damageLesson() {
+        Dice dice(~seed_);
+        std::vector<std::string> choices = lessonPicturesAndSounds();
+        if (choices.empty() || dice.chance(0.5)) return;
+        for (std::size_t count = 1 + dice.below(3); count > 0 && !choices.empty(); --count) {
+            const auto chosen = choices.begin() + static_cast<std::ptrdiff_t>(dice.below(choices.size()));
+            const std::string path = packFolder() + *chosen;
+            const Harm harm = dice.oneOf(kEveryHarm);
+            const std::uint64_t seed = dice.below(std::numeric_limits<std::size_t>::max());
+            const DamagedCopy copy = damagedCopy(files::read(path).value(), harm, seed);
+            disk.replaced[path] = copies_.write(std::to_string(disk.replaced.size()), copy.bytes);
+            fmt::print("  with {} {} (seed {})\n", *chosen, copy.how, seed);
+            if (isSound(path)) {
+                // Played for real, on no device.
+                setenv("SDL_AUDIODRIVER", "none", 1);
+                audio::setOutputEnabled(true);
+            } else {
+                referee_->picturesAreDamaged = true;
+            }
+            choices.erase(chosen);
+        }
+        std::fflush(stdout);
+        if (!std::getenv("ZORBI_LOG")) quiet_.emplace();
+    }
+
+    /// Those in the lesson's own folder whose names its texts hold, by their place in the pack.
+    std::vector<std::string> lessonPicturesAndSounds() const {
+        const std::string folder = std::filesystem::path(lessonFile_).parent_path().string() + '/';
+        std::string texts = lessonTexts_;
+        std::ranges::transform(texts, texts.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(packFolder() + folder)) {
+            const std::string name = entry.path().filename().string();
+            std::string stem = entry.path().stem().string();
+            std::ranges::transform(stem, stem.begin(), [](unsigned char letter) { return std::tolower(letter); });
+            if ((isPicture(name) || isSound(name)) && texts.find(stem) != std::string::npos) {
+                found.push_back(folder + name);
+            }
+        }
+        // In the same order on every machine.
+        std::ranges::sort(found);
+        return found;
     }
 
     void playOneStart() {
@@ -218,6 +287,11 @@ private:
     Sample sample_ = Sample::named(kSamples[seed_ % kSamples.size()]);
     const Size frame_ = kFrames[seed_ % kFrames.size()];
     std::unique_ptr<Referee> referee_;
+    std::string lessonFile_;
+    std::string lessonTexts_;
+    TempFolder copies_;
+    /// What the decoders of a damaged file write can be endless.
+    std::optional<QuietErrors> quiet_;
     std::deque<std::string> diary_;
 };
 
