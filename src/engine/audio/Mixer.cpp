@@ -104,15 +104,17 @@ std::optional<std::string> plainWav(std::string_view wav) {
     return std::nullopt;
 }
 
-/// An MP3 without the ID3 tags at its ends, which hold no sound, and with an empty one at its head if it had any there.
-/// The mixer and its decoder reserve and copy whatever size a leading tag's frames claim, and the mixer loses what it
-/// read of a trailing tag when another tag before that one is damaged. The empty tag keeps the file known as an MP3,
-/// and the decoder looks for the first frame after it as before.
+constexpr std::string_view kEmptyTag("ID3\3\0\0\0\0\0\0", 10);
+
+/// An MP3 without the ID3 tags at its ends, which hold no sound, and with an empty one at its head. The mixer and its
+/// decoder reserve and copy whatever size a leading tag's frames claim, and the mixer loses what it read of a trailing
+/// tag when another tag before that one is damaged. The empty tag makes the mixer take any file that is not a WAV for
+/// an MP3, so that none reaches its readers of other kinds, which trust their headers; the decoder looks for the first
+/// frame after the tag as before, and refuses a file that has none.
 std::string withoutTags(std::string_view mp3) {
     constexpr std::size_t kTagHeader = 10;
     constexpr char kHasFooter = 0x10;
     constexpr std::size_t kTrailingTag = 128;
-    const bool tagged = mp3.starts_with("ID3");
     while (mp3.size() >= kTagHeader && mp3.starts_with("ID3")) {
         std::size_t length = kTagHeader + (mp3[5] & kHasFooter ? kTagHeader : 0);
         for (std::size_t at = 6; at < kTagHeader; ++at) {
@@ -123,7 +125,7 @@ std::string withoutTags(std::string_view mp3) {
     while (mp3.size() >= kTrailingTag && mp3.substr(mp3.size() - kTrailingTag).starts_with("TAG")) {
         mp3.remove_suffix(kTrailingTag);
     }
-    return (tagged ? std::string("ID3\3\0\0\0\0\0\0", kTagHeader) : std::string()) + std::string(mp3);
+    return std::string(kEmptyTag) + std::string(mp3);
 }
 
 void reportDamaged(const std::string& name) { logError("cannot decode the sound {}: {}", name, Mix_GetError()); }
@@ -175,7 +177,8 @@ float Mixer::duration(const std::string& name) const {
     const auto clip = loadClip(name);
     if (!clip) return 0;
     // A damaged header can claim a length of days, which a page would wait for.
-    const double longest = static_cast<double>(clip->bytes.size()) / kFewestBytesPerSecond;
+    const std::size_t soundBytes = clip->bytes.size() - (clip->bytes.starts_with(kEmptyTag) ? kEmptyTag.size() : 0);
+    const double longest = static_cast<double>(soundBytes) / kFewestBytesPerSecond;
     return static_cast<float>(std::clamp(Mix_MusicDuration(clip->stream.get()), 0.0, longest));
 }
 
