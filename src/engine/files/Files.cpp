@@ -1,5 +1,6 @@
 #include "engine/files/Files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,11 +52,18 @@ bool isFile(const std::string& path) {
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-bool writeInPlace(const std::string& path, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), "wb"));
-    if (!file) return false;
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return false;
-    return std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
+/// Writes the whole file and waits until it is on the disk.
+bool writeInPlace(int folder, const std::string& name, std::string_view bytes) {
+    const int file = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) return false;
+    bool written = true;
+    while (written && !bytes.empty()) {
+        const ssize_t count = ::write(file, bytes.data(), bytes.size());
+        written = count > 0 || (count < 0 && errno == EINTR);
+        if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    written = written && fdatasync(file) == 0;
+    return close(file) == 0 && written;
 }
 
 }  // namespace
@@ -112,14 +120,21 @@ std::optional<std::string> read(const std::string& name) {
 
 bool write(const std::string& path, std::string_view bytes) {
     static std::atomic<unsigned> serial = 0;  // Two threads may write the same path.
-    // Beside the file, for the rename, but not named after it: any name that the folder can hold can be written.
-    const std::string folder = path.substr(0, path.rfind('/') + 1);
-    const std::string draft = fmt::format("{}.{}-{}.draft", folder, getpid(), ++serial);
-    if (writeInPlace(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-
-    logError("cannot write {}: {}", path, std::generic_category().message(errno));
-    remove(draft);
-    return false;
+    // The draft lies beside the file, for the rename, under a short name of its own, and is reached from a handle on
+    // the folder: whatever name and path the file can have, its draft can have too.
+    const std::size_t slash = path.rfind('/');
+    const std::string folderPath = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::string draft = fmt::format(".{}-{}.draft", getpid(), ++serial);
+    const int folder = open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const bool written =
+        folder >= 0 && writeInPlace(folder, draft, bytes) && renameat(folder, draft.c_str(), folder, name.c_str()) == 0;
+    if (!written) {
+        logError("cannot write {}: {}", path, std::generic_category().message(errno));
+        if (folder >= 0) unlinkat(folder, draft.c_str(), 0);
+    }
+    if (folder >= 0) close(folder);
+    return written;
 }
 
 }  // namespace engine::files

@@ -37,12 +37,24 @@ TEST_F(Files, AFailedWriteIsReportedAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(writable.path()), {}), 1);
 }
 
-TEST_F(Files, ANameAsLongAsTheFolderAllowsCanBeWritten) {
+TEST_F(Files, ANameAndAPathAsLongAsTheSystemAllowsCanBeWritten) {
     const std::string longest = std::string(NAME_MAX - 4, 'a') + ".png";
     ASSERT_TRUE(files::write(writable.path() + longest, "bytes"));
     EXPECT_EQ(files::read(writable.path() + longest), "bytes");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(writable.path()), {}), 1);
     EXPECT_FALSE(files::write(writable.path() + longest + "x", "bytes"));
+
+    // A file of one letter in a folder so deep that the file's path is as long as a path can be.
+    std::string folder = writable.path();
+    const auto left = [&folder] { return PATH_MAX - 2 - folder.size(); };
+    while (left() > NAME_MAX + 1) folder += std::string(NAME_MAX, 'f') + '/';
+    folder += std::string(left() - 1, 'g') + '/';
+    ASSERT_TRUE(std::filesystem::create_directories(folder));
+    const std::string deepest = folder + 'a';
+    ASSERT_EQ(deepest.size(), PATH_MAX - 1);
+    ASSERT_TRUE(files::write(deepest, "deep"));
+    EXPECT_EQ(files::read(deepest), "deep");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
 TEST_F(Files, APropertyListComesBackAsItWasWritten) {
