@@ -104,7 +104,8 @@ std::optional<std::string> plainWav(std::string_view wav) {
     return std::nullopt;
 }
 
-constexpr std::string_view kEmptyTag("ID3\3\0\0\0\0\0\0", 10);
+/// A tag of 16 bytes of padding: the decoder warns of one that is smaller.
+constexpr std::string_view kEmptyTag("ID3\3\0\0\0\0\0\x10\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 26);
 
 /// An MP3 without the ID3 tags at its ends, which hold no sound, and with an empty one at its head. The mixer and its
 /// decoder reserve and copy whatever size a leading tag's frames claim, and the mixer loses what it read of a trailing
