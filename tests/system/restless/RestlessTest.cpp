@@ -130,8 +130,6 @@ private:
                 // Played for real, on no device.
                 setenv("SDL_AUDIODRIVER", "none", 1);
                 audio::setOutputEnabled(true);
-            } else {
-                referee_->picturesAreDamaged = true;
             }
             choices.erase(chosen);
         }
@@ -162,6 +160,7 @@ private:
         note("start");
         ++figures.counts["starts"];
         start(sample_, frame_);
+        logLinesPrinted_ = 0;
         UnreliableHost unreliable(host, dice_);
         unreliable.download();
         referee_->begin(unreliable.repeatsAnswers());
@@ -278,7 +277,10 @@ private:
         diary_.push_back(fmt::format("{:8.2f} {}", child.now(), event));
         if (diary_.size() > kRemembered) diary_.pop_front();
         if (!std::getenv("ZORBI_LOG")) return;
-        for (const std::string& line : std::exchange(logLines, {})) fmt::print("         {}\n", line);
+        // The referee reads the log too, so it stays.
+        for (; logLinesPrinted_ < logLines.size(); ++logLinesPrinted_) {
+            fmt::print("         {}\n", logLines[logLinesPrinted_]);
+        }
         fmt::print("{}\n", diary_.back());
     }
 
@@ -293,6 +295,7 @@ private:
     /// What the decoders of a damaged file write can be endless.
     std::optional<QuietErrors> quiet_;
     std::deque<std::string> diary_;
+    std::size_t logLinesPrinted_ = 0;
 };
 
 TEST_P(Restless, NothingBreaksAndNothingIsLost) { play(); }
