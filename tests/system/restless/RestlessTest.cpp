@@ -112,12 +112,14 @@ private:
         return std::make_unique<HomeworkReferee>(*this, std::move(lesson));
     }
 
-    /// Half the runs damage a few of the pictures and sounds that the lesson names. The die is one of their own, so
-    /// that the child and the host do as they would with the lesson whole.
+    /// The runs of even seeds damage a few of the pictures and sounds that the lesson names, and the odd ones keep it
+    /// whole, so that each round of seeds has whole papers that send their grades and homework runs that are resumed.
+    /// The samples are an odd number, so each meets both in turn. The die is one of their own, so that the child and
+    /// the host do as they would with the lesson whole.
     void damageLesson() {
         Dice dice(~seed_);
         std::vector<std::string> choices = lessonPicturesAndSounds();
-        if (choices.empty() || dice.chance(0.5)) return;
+        if (choices.empty() || seed_ % 2 == 1) return;
         for (std::size_t count = 1 + dice.below(3); count > 0 && !choices.empty(); --count) {
             const auto chosen = choices.begin() + static_cast<std::ptrdiff_t>(dice.below(choices.size()));
             const std::string path = packFolder() + *chosen;
