@@ -42,11 +42,12 @@ struct FileCase {
     std::optional<std::string> bytes;
 };
 
-/// The file removed and, if it is a picture or a sound, damaged in one way, which the group and the file decide: a file
-/// that many pages show meets every way.
-std::vector<FileCase> casesOf(const std::string& group, const std::string& file) {
+/// The file removed and, if it is a picture or a sound that is read, damaged in one way, which the group and the file
+/// decide: a file that many pages show meets every way. A file that is only looked for, such as a sound that goes to
+/// the host, would pass damaged unread.
+std::vector<FileCase> casesOf(const std::string& group, const std::string& file, bool isRead) {
     std::vector<FileCase> cases{{file + " removed"}};
-    if (!isPicture(file) && !isSound(file)) return cases;
+    if (!isRead || (!isPicture(file) && !isSound(file))) return cases;
     const std::uint64_t seed = seedOf(group + ' ' + file);
     DamagedCopy copy =
         damagedCopy(files::read(packFolder() + file).value(), kEveryHarm[seed % kEveryHarm.size()], seed);
@@ -68,16 +69,20 @@ protected:
     void tryAll(const Subject& subject) {
         patience_ = kPatienceWhenIntact;
         if (!subject.plainItem.isNull()) {
-            for (const std::string& file : filesMet(subject, subject.plainItem, Pupil::Good)) {
+            for (const auto& [file, isRead] : filesMet(subject, subject.plainItem, Pupil::Good)) {
                 if (file.find("pets/") != std::string::npos) continue;
-                for (const FileCase& fileCase : casesOf(GetParam().name, file)) tried_.insert(fileCase.name);
+                for (const FileCase& fileCase : casesOf(GetParam().name, file, isRead)) tried_.insert(fileCase.name);
             }
         }
-        // The intact data shows that both pupils get through, how long they need, and which files they meet.
-        std::map<std::string, Pupil> files;
+        // The intact data shows that both pupils get through, how long they need, and which files they meet: a file is
+        // played with a pupil who reads it, if one does.
+        std::map<std::string, FileMet> files;
         double longest = 0;
         for (const Pupil pupil : {Pupil::Good, Pupil::Poor}) {
-            for (const std::string& file : filesMet(subject, subject.intact, pupil)) files.emplace(file, pupil);
+            for (const auto& [file, isRead] : filesMet(subject, subject.intact, pupil)) {
+                FileMet& met = files.try_emplace(file, FileMet{pupil, isRead}).first->second;
+                if (isRead && !met.isRead) met = {pupil, isRead};
+            }
             longest = std::max(longest, secondsPlayed_);
         }
         if (HasFailure()) return;
@@ -96,8 +101,9 @@ protected:
             play(subject, "cut short", Pupil::Good);
         }
         subject.write(*this, subject.intact);
-        for (const auto& [file, pupil] : files) {
-            for (const FileCase& fileCase : casesOf(GetParam().name, file)) {
+        for (const auto& [file, met] : files) {
+            const Pupil pupil = met.pupil;
+            for (const FileCase& fileCase : casesOf(GetParam().name, file, met.isRead)) {
                 if (!isDue(fileCase.name)) continue;
                 disk = {};
                 if (!fileCase.bytes) {
@@ -124,18 +130,28 @@ private:
         return everyCase_ || tried_.insert(name).second;
     }
 
-    /// The pack's files that sound data leads to, among them the sounds that it plays.
-    std::vector<std::string> filesMet(const Subject& subject, const Value& data, Pupil pupil) {
+    struct FileMet {
+        Pupil pupil;
+        bool isRead;
+    };
+
+    /// The pack's files that sound data leads to, among them the sounds that it plays, and whether each is read or
+    /// only looked for.
+    std::map<std::string, bool> filesMet(const Subject& subject, const Value& data, Pupil pupil) {
         subject.write(*this, data);
         disk = {};
+        forgetPictures();
         audio::setOutputEnabled(true);
         EXPECT_EQ(play(subject, "intact", pupil), Outcome::PlayedThrough) << describeStage();
         audio::setOutputEnabled(false);
-        std::vector<std::string> names;
+        std::map<std::string, bool> met;
         for (const std::string& path : disk.found) {
-            if (path.starts_with(packFolder())) names.push_back(path.substr(packFolder().size()));
+            if (path.starts_with(packFolder())) met.emplace(path.substr(packFolder().size()), false);
         }
-        return names;
+        for (const std::string& path : disk.opened) {
+            if (path.starts_with(packFolder())) met[path.substr(packFolder().size())] = true;
+        }
+        return met;
     }
 
     /// In a process of its own, which a hang or a crash ends alone: the decoders meet a damaged file there.

@@ -83,7 +83,7 @@ protected:
     void TearDown() override {
         limitProcessorTime(0);
         for (const auto& [path, copy] : disk.replaced) {
-            if (disk.found.contains(path))
+            if (disk.opened.contains(path))
                 ++figures.counts[isSound(path) ? "damaged sounds met" : "damaged pictures met"];
         }
         disk = {};
