@@ -22,6 +22,10 @@
 #include "system/damaged/Damage.h"
 #include "system/damaged/Player.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace damaged {
 namespace {
 
@@ -34,6 +38,18 @@ constexpr double kPatienceWhenIntact = 600;
 constexpr int kHangSeconds = 60;
 /// Twice as long as the slowest play with a damaged file.
 constexpr int kHangSecondsWithADamagedFile = 10;
+/// How the process of one case ends.
+constexpr int kFails = 1;
+constexpr int kLeaks = 2;
+
+/// Whether LeakSanitizer finds memory that nothing holds. A process that ends at once skips its check at exit.
+bool leaks() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
 
 /// A file of the pack with something wrong.
 struct FileCase {
@@ -168,7 +184,8 @@ private:
             if (!onlyCase_) quiet.emplace();
             playing();
             std::fflush(stdout);
-            std::_Exit(failures() > failuresBefore ? 1 : 0);
+            const bool leaked = leaks();
+            std::_Exit(failures() > failuresBefore ? kFails : leaked ? kLeaks : 0);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -177,7 +194,7 @@ private:
             fmt::print("{}\n", hangs ? "hangs" : strsignal(WTERMSIG(status)));
             ADD_FAILURE() << name << (hangs ? " hangs" : " crashes");
         } else {
-            EXPECT_EQ(WEXITSTATUS(status), 0) << name << " fails";
+            EXPECT_EQ(WEXITSTATUS(status), 0) << name << (WEXITSTATUS(status) == kLeaks ? " leaks" : " fails");
         }
     }
 
