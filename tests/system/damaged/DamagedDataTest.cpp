@@ -36,7 +36,8 @@ constexpr std::array kOutcomeNames{"played through", "skipped",      "refused at
                                    "notice",         "cannot go on", "dead end"};
 constexpr double kPatienceWhenIntact = 600;
 constexpr int kHangSeconds = 60;
-/// Twice as long as the slowest play with a damaged file.
+/// The slowest play with a damaged file takes about 0.2 s; this leaves ample room for a slow machine and still ends
+/// a hang soon.
 constexpr int kHangSecondsWithADamagedFile = 10;
 /// How the process of one case ends.
 constexpr int kFails = 1;
