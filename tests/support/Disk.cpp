@@ -37,7 +37,9 @@ std::FILE* __wrap_fopen(const char* path, const char* mode) {
         errno = ENOENT;
         return nullptr;
     }
-    return __real_fopen(inPlaceOf(path), mode);
+    std::FILE* file = __real_fopen(inPlaceOf(path), mode);
+    if (file && mode[0] == 'r') disk.opened.insert(path);
+    return file;
 }
 }
 // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)

@@ -11,6 +11,8 @@ namespace testing_support {
 struct Disk {
     /// Every file that was looked for and found, by its full path.
     std::set<std::string> found;
+    /// Every file that was opened for reading, by its full path: a file that is only looked for has not been read.
+    std::set<std::string> opened;
     /// Seems not to be there.
     std::string removed;
     /// Full paths that seem to hold another file's bytes: a damaged copy, kept elsewhere. The copy's own size, inode

@@ -22,6 +22,10 @@
 #include "system/damaged/Damage.h"
 #include "system/damaged/Player.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace damaged {
 namespace {
 
@@ -32,8 +36,21 @@ constexpr std::array kOutcomeNames{"played through", "skipped",      "refused at
                                    "notice",         "cannot go on", "dead end"};
 constexpr double kPatienceWhenIntact = 600;
 constexpr int kHangSeconds = 60;
-/// Twice as long as the slowest play with a damaged file.
+/// The slowest play with a damaged file takes about 0.2 s; this leaves ample room for a slow machine and still ends
+/// a hang soon.
 constexpr int kHangSecondsWithADamagedFile = 10;
+/// How the process of one case ends.
+constexpr int kFails = 1;
+constexpr int kLeaks = 2;
+
+/// Whether LeakSanitizer finds memory that nothing holds. A process that ends at once skips its check at exit.
+bool leaks() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
 
 /// A file of the pack with something wrong.
 struct FileCase {
@@ -42,11 +59,12 @@ struct FileCase {
     std::optional<std::string> bytes;
 };
 
-/// The file removed and, if it is a picture or a sound, damaged in one way, which the group and the file decide: a file
-/// that many pages show meets every way.
-std::vector<FileCase> casesOf(const std::string& group, const std::string& file) {
+/// The file removed and, if it is a picture or a sound that is read, damaged in one way, which the group and the file
+/// decide: a file that many pages show meets every way. A file that is only looked for, such as a sound that goes to
+/// the host, would pass damaged unread.
+std::vector<FileCase> casesOf(const std::string& group, const std::string& file, bool isRead) {
     std::vector<FileCase> cases{{file + " removed"}};
-    if (!isPicture(file) && !isSound(file)) return cases;
+    if (!isRead || (!isPicture(file) && !isSound(file))) return cases;
     const std::uint64_t seed = seedOf(group + ' ' + file);
     DamagedCopy copy =
         damagedCopy(files::read(packFolder() + file).value(), kEveryHarm[seed % kEveryHarm.size()], seed);
@@ -68,16 +86,20 @@ protected:
     void tryAll(const Subject& subject) {
         patience_ = kPatienceWhenIntact;
         if (!subject.plainItem.isNull()) {
-            for (const std::string& file : filesMet(subject, subject.plainItem, Pupil::Good)) {
+            for (const auto& [file, isRead] : filesMet(subject, subject.plainItem, Pupil::Good)) {
                 if (file.find("pets/") != std::string::npos) continue;
-                for (const FileCase& fileCase : casesOf(GetParam().name, file)) tried_.insert(fileCase.name);
+                for (const FileCase& fileCase : casesOf(GetParam().name, file, isRead)) tried_.insert(fileCase.name);
             }
         }
-        // The intact data shows that both pupils get through, how long they need, and which files they meet.
-        std::map<std::string, Pupil> files;
+        // The intact data shows that both pupils get through, how long they need, and which files they meet: a file is
+        // played with a pupil who reads it, if one does.
+        std::map<std::string, FileMet> files;
         double longest = 0;
         for (const Pupil pupil : {Pupil::Good, Pupil::Poor}) {
-            for (const std::string& file : filesMet(subject, subject.intact, pupil)) files.emplace(file, pupil);
+            for (const auto& [file, isRead] : filesMet(subject, subject.intact, pupil)) {
+                FileMet& met = files.try_emplace(file, FileMet{pupil, isRead}).first->second;
+                if (isRead && !met.isRead) met = {pupil, isRead};
+            }
             longest = std::max(longest, secondsPlayed_);
         }
         if (HasFailure()) return;
@@ -96,8 +118,9 @@ protected:
             play(subject, "cut short", Pupil::Good);
         }
         subject.write(*this, subject.intact);
-        for (const auto& [file, pupil] : files) {
-            for (const FileCase& fileCase : casesOf(GetParam().name, file)) {
+        for (const auto& [file, met] : files) {
+            const Pupil pupil = met.pupil;
+            for (const FileCase& fileCase : casesOf(GetParam().name, file, met.isRead)) {
                 if (!isDue(fileCase.name)) continue;
                 disk = {};
                 if (!fileCase.bytes) {
@@ -124,18 +147,28 @@ private:
         return everyCase_ || tried_.insert(name).second;
     }
 
-    /// The pack's files that sound data leads to, among them the sounds that it plays.
-    std::vector<std::string> filesMet(const Subject& subject, const Value& data, Pupil pupil) {
+    struct FileMet {
+        Pupil pupil;
+        bool isRead;
+    };
+
+    /// The pack's files that sound data leads to, among them the sounds that it plays, and whether each is read or
+    /// only looked for.
+    std::map<std::string, bool> filesMet(const Subject& subject, const Value& data, Pupil pupil) {
         subject.write(*this, data);
         disk = {};
+        forgetPictures();
         audio::setOutputEnabled(true);
         EXPECT_EQ(play(subject, "intact", pupil), Outcome::PlayedThrough) << describeStage();
         audio::setOutputEnabled(false);
-        std::vector<std::string> names;
+        std::map<std::string, bool> met;
         for (const std::string& path : disk.found) {
-            if (path.starts_with(packFolder())) names.push_back(path.substr(packFolder().size()));
+            if (path.starts_with(packFolder())) met.emplace(path.substr(packFolder().size()), false);
         }
-        return names;
+        for (const std::string& path : disk.opened) {
+            if (path.starts_with(packFolder())) met[path.substr(packFolder().size())] = true;
+        }
+        return met;
     }
 
     /// In a process of its own, which a hang or a crash ends alone: the decoders meet a damaged file there.
@@ -152,7 +185,8 @@ private:
             if (!onlyCase_) quiet.emplace();
             playing();
             std::fflush(stdout);
-            std::_Exit(failures() > failuresBefore ? 1 : 0);
+            const bool leaked = leaks();
+            std::_Exit(failures() > failuresBefore ? kFails : leaked ? kLeaks : 0);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -161,7 +195,7 @@ private:
             fmt::print("{}\n", hangs ? "hangs" : strsignal(WTERMSIG(status)));
             ADD_FAILURE() << name << (hangs ? " hangs" : " crashes");
         } else {
-            EXPECT_EQ(WEXITSTATUS(status), 0) << name << " fails";
+            EXPECT_EQ(WEXITSTATUS(status), 0) << name << (WEXITSTATUS(status) == kLeaks ? " leaks" : " fails");
         }
     }
 

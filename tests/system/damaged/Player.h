@@ -65,4 +65,7 @@ private:
     std::minstd_rand dice_;
 };
 
+/// Empties the cache of decoded pictures, which the damaged-data test otherwise keeps (see TextureCache.cpp).
+void forgetPictures();
+
 }  // namespace damaged

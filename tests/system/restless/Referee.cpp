@@ -3,16 +3,21 @@
 #include <cmath>
 
 #include "engine/actions/Scheduler.h"
+#include "support/DamagedCopy.h"
+#include "support/Disk.h"
 #include "system/restless/Figures.h"
 
 namespace restless {
 
 using namespace engine;
+using testing_support::disk;
+using testing_support::isPicture;
 
 void Referee::begin(bool hostRepeatsAnswers) {
     hostRepeatsAnswers_ = hostRepeatsAnswers;
     heard_.clear();
-    callsSeen_ = 0;
+    callsSeen_ = logLinesSeen_ = 0;
+    damagedPictureRefused_ = false;
     wasRecording_ = speechEngineRuns_ = false;
     pageChanged();
     onBegin();
@@ -22,6 +27,11 @@ int Referee::timesHeard(const std::string& method) const { return heard_.contain
 
 void Referee::watch(Cause cause) {
     onWatch(cause);
+
+    // Before the calls, for the paper excuses lost grades as the host is called back.
+    for (; logLinesSeen_ < stage_.logLines.size(); ++logLinesSeen_) {
+        if (refusesADamagedPicture(stage_.logLines[logLinesSeen_])) damagedPictureRefused_ = true;
+    }
 
     for (; callsSeen_ < stage_.host.calls.size(); ++callsSeen_) {
         const Call& call = stage_.host.calls[callsSeen_];
@@ -38,7 +48,15 @@ void Referee::watch(Cause cause) {
 bool Referee::hasRefusedAPicture() const {
     // With the error text, and back to the host.
     const auto& box = messageBox::current();
-    return picturesAreDamaged && box && box->title == "Error" && !box->text.empty() && isBack();
+    return damagedPictureRefused_ && box && box->title == "Error" && !box->text.empty() && isBack();
+}
+
+bool Referee::refusesADamagedPicture(const std::string& line) {
+    constexpr std::string_view kRefusal = "cannot load the picture ";
+    if (!line.starts_with(kRefusal)) return false;
+    const std::string name = line.substr(kRefusal.size(), line.find(": ", kRefusal.size()) - kRefusal.size());
+    const std::string path = files::fullPath(name);
+    return isPicture(path) && disk.replaced.contains(path) && disk.opened.contains(path);
 }
 
 void Referee::checkRecorder(const Call& call) {

@@ -27,9 +27,6 @@ public:
     bool isBack() const { return timesHeard("callClickBack") > 0; }
     double secondsOnPage() const { return stage_.child.now() - pageStart_; }
 
-    /// Some of the lesson's pictures are damaged, so that a page may refuse them as it refuses a missing one.
-    bool picturesAreDamaged = false;
-
 protected:
     using Call = testing_support::FakeHost::Call;
 
@@ -43,16 +40,20 @@ protected:
     void pageChanged() { pageStart_ = stage_.child.now(); }
     /// A recording is under way, and nothing can have told the screen otherwise.
     bool isSurelyRecording() const { return wasRecording_ && !hostRepeatsAnswers_; }
-    /// A page could not show a damaged picture, and has refused it as it refuses a missing one.
+    /// A page could not show a damaged picture that it has read, and has refused it as it refuses a missing one.
     bool hasRefusedAPicture() const;
 
 private:
     void checkRecorder(const Call& call);
+    /// Whether the line says that a damaged picture which the run has read cannot be loaded.
+    static bool refusesADamagedPicture(const std::string& line);
 
     testing_support::SampleStage& stage_;
     std::map<const engine::Node*, engine::Weak<engine::Node>> nodes_;
     std::map<std::string, int> heard_;
     std::size_t callsSeen_ = 0;
+    std::size_t logLinesSeen_ = 0;
+    bool damagedPictureRefused_ = false;
     double pageStart_ = 0;
     bool hostRepeatsAnswers_ = false;
     bool wasRecording_ = false;

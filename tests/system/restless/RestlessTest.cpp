@@ -83,7 +83,7 @@ protected:
     void TearDown() override {
         limitProcessorTime(0);
         for (const auto& [path, copy] : disk.replaced) {
-            if (disk.found.contains(path))
+            if (disk.opened.contains(path))
                 ++figures.counts[isSound(path) ? "damaged sounds met" : "damaged pictures met"];
         }
         disk = {};
@@ -112,12 +112,14 @@ private:
         return std::make_unique<HomeworkReferee>(*this, std::move(lesson));
     }
 
-    /// Half the runs damage a few of the pictures and sounds that the lesson names. The die is one of their own, so
-    /// that the child and the host do as they would with the lesson whole.
+    /// The runs of even seeds damage a few of the pictures and sounds that the lesson names, and the odd ones keep it
+    /// whole, so that each round of seeds has whole papers that send their grades and homework runs that are resumed.
+    /// The samples are an odd number, so each meets both in turn. The die is one of their own, so that the child and
+    /// the host do as they would with the lesson whole.
     void damageLesson() {
         Dice dice(~seed_);
         std::vector<std::string> choices = lessonPicturesAndSounds();
-        if (choices.empty() || dice.chance(0.5)) return;
+        if (choices.empty() || seed_ % 2 == 1) return;
         for (std::size_t count = 1 + dice.below(3); count > 0 && !choices.empty(); --count) {
             const auto chosen = choices.begin() + static_cast<std::ptrdiff_t>(dice.below(choices.size()));
             const std::string path = packFolder() + *chosen;
@@ -130,8 +132,6 @@ private:
                 // Played for real, on no device.
                 setenv("SDL_AUDIODRIVER", "none", 1);
                 audio::setOutputEnabled(true);
-            } else {
-                referee_->picturesAreDamaged = true;
             }
             choices.erase(chosen);
         }
@@ -162,6 +162,7 @@ private:
         note("start");
         ++figures.counts["starts"];
         start(sample_, frame_);
+        logLinesPrinted_ = 0;
         UnreliableHost unreliable(host, dice_);
         unreliable.download();
         referee_->begin(unreliable.repeatsAnswers());
@@ -278,7 +279,10 @@ private:
         diary_.push_back(fmt::format("{:8.2f} {}", child.now(), event));
         if (diary_.size() > kRemembered) diary_.pop_front();
         if (!std::getenv("ZORBI_LOG")) return;
-        for (const std::string& line : std::exchange(logLines, {})) fmt::print("         {}\n", line);
+        // The referee reads the log too, so it stays.
+        for (; logLinesPrinted_ < logLines.size(); ++logLinesPrinted_) {
+            fmt::print("         {}\n", logLines[logLinesPrinted_]);
+        }
         fmt::print("{}\n", diary_.back());
     }
 
@@ -293,6 +297,7 @@ private:
     /// What the decoders of a damaged file write can be endless.
     std::optional<QuietErrors> quiet_;
     std::deque<std::string> diary_;
+    std::size_t logLinesPrinted_ = 0;
 };
 
 TEST_P(Restless, NothingBreaksAndNothingIsLost) { play(); }
