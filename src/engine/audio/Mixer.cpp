@@ -107,11 +107,11 @@ std::optional<std::string> plainWav(std::string_view wav) {
 /// A tag of 16 bytes of padding: the decoder warns of one that is smaller.
 constexpr std::string_view kEmptyTag("ID3\3\0\0\0\0\0\x10\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 26);
 
-/// An MP3 without the ID3 tags at its ends, which hold no sound, and with an empty one at its head. The mixer and its
-/// decoder reserve and copy whatever size a leading tag's frames claim, and the mixer loses what it read of a trailing
-/// tag when another tag before that one is damaged. The empty tag makes the mixer take any file that is not a WAV for
-/// an MP3, so that none reaches its readers of other kinds, which trust their headers; the decoder looks for the first
-/// frame after the tag as before, and refuses a file that has none.
+bool isWav(std::string_view sound) { return sound.starts_with("RIFF"); }
+
+/// An MP3 without the ID3 tags at its ends, which hold no sound. The mixer and its decoder reserve and copy whatever
+/// size a leading tag's frames claim, and the mixer loses what it read of a trailing tag when another tag before that
+/// one is damaged. The decoder looks for the first frame as before, and refuses a file that has none.
 std::string withoutTags(std::string_view mp3) {
     constexpr std::size_t kTagHeader = 10;
     constexpr char kHasFooter = 0x10;
@@ -126,7 +126,7 @@ std::string withoutTags(std::string_view mp3) {
     while (mp3.size() >= kTrailingTag && mp3.substr(mp3.size() - kTrailingTag).starts_with("TAG")) {
         mp3.remove_suffix(kTrailingTag);
     }
-    return std::string(kEmptyTag) + std::string(mp3);
+    return std::string(mp3);
 }
 
 void reportDamaged(const std::string& name) { logError("cannot decode the sound {}: {}", name, Mix_GetError()); }
@@ -178,8 +178,7 @@ float Mixer::duration(const std::string& name) const {
     const auto clip = loadClip(name);
     if (!clip) return 0;
     // A damaged header can claim a length of days, which a page would wait for.
-    const std::size_t soundBytes = clip->bytes.size() - (clip->bytes.starts_with(kEmptyTag) ? kEmptyTag.size() : 0);
-    const double longest = static_cast<double>(soundBytes) / kFewestBytesPerSecond;
+    const double longest = static_cast<double>(clip->bytes.size()) / kFewestBytesPerSecond;
     return static_cast<float>(std::clamp(Mix_MusicDuration(clip->stream.get()), 0.0, longest));
 }
 
@@ -188,7 +187,7 @@ std::optional<std::string> Mixer::readSound(const std::string& name) const {
     std::optional<std::string> bytes = files::read(name);
     if (!bytes) {
         logDebug("there is no sound {}", name);
-    } else if (bytes->starts_with("RIFF")) {
+    } else if (isWav(*bytes)) {
         bytes = plainWav(*bytes);
         if (!bytes) logError("the sound {} is damaged or cut short", name);
     } else {
@@ -202,7 +201,9 @@ std::unique_ptr<Mixer::Clip> Mixer::loadClip(const std::string& name) const {
     if (!bytes) return nullptr;
     auto clip = std::make_unique<Clip>();
     clip->bytes = std::move(*bytes);
-    clip->stream.reset(Mix_LoadMUS_RW(sourceOf(clip->bytes), SDL_TRUE));
+    // Named, so that no file reaches the mixer's readers of other kinds, which trust their headers.
+    const Mix_MusicType kind = isWav(clip->bytes) ? MUS_WAV : MUS_MP3;
+    clip->stream.reset(Mix_LoadMUSType_RW(sourceOf(clip->bytes), kind, SDL_TRUE));
     if (clip->stream) return clip;
     reportDamaged(name);
     return nullptr;
@@ -215,8 +216,11 @@ Mix_Chunk* Mixer::effect(const std::string& name) {
     const std::size_t fingerprint = std::hash<std::string>()(*bytes);
     if (cached.fingerprint != fingerprint) {
         cached.fingerprint = fingerprint;
+        // An effect's kind cannot be named, but behind an ID3 tag any file that is not a WAV is taken for an MP3, so
+        // that none reaches the mixer's readers of other kinds, which trust their headers.
+        const std::string sound = isWav(*bytes) ? *bytes : std::string(kEmptyTag) + *bytes;
         // Closed here: the mixer forgets to close it when it takes a damaged MP3 for one.
-        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(sourceOf(*bytes), SDL_RWclose);
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(sourceOf(sound), SDL_RWclose);
         cached.samples.reset(Mix_LoadWAV_RW(source.get(), SDL_FALSE));
         if (!cached.samples) {
             reportDamaged(name);
