@@ -44,10 +44,9 @@ std::string withKeyMasked(std::string_view chunk, std::uint32_t depth) {
 /// The chunks that make the pixels, and no others, so that the library spends nothing on texts, colour profiles and
 /// the like, however large or broken. The chunks have been checked.
 std::string pixelChunksOf(std::string_view bytes, const PngFile& png) {
-    constexpr std::size_t kSignatureSize = 8;
     const bool keyNeedsMask = png.colourType != PngFile::Palette && png.bitDepth < 16;
-    std::string kept(bytes.substr(0, kSignatureSize));
-    for (std::string_view rest = bytes.substr(kSignatureSize);;) {
+    std::string kept(PngFile::kSignature);
+    for (std::string_view rest = bytes.substr(PngFile::kSignature.size());;) {
         const std::string_view type = rest.substr(4, 4);
         const std::string_view chunk = rest.substr(0, 12 + bigEndian(rest, 0, 4));
         if (type == "tRNS" && keyNeedsMask) {

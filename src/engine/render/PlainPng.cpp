@@ -14,7 +14,6 @@ namespace {
 /// Four channels, as they lie in memory.
 using Pixel = std::uint32_t;
 
-constexpr std::string_view kSignature{"\x89PNG\r\n\x1A\n", 8};
 constexpr Pixel kTopBits = 0x80808080;
 constexpr Pixel kAlpha = std::bit_cast<Pixel>(kBlack);
 
@@ -204,8 +203,8 @@ std::optional<std::string> encodePlainPng(const Image& image) {
     // Bit depth, colour type, compression, filtering and interlacing.
     header += {8, channels == 4 ? kRgba : kRgb, 0, 0, 0};
 
-    std::string png(kSignature);
-    png.reserve(kSignature.size() + 3 * 12 + header.size() + packedSize);
+    std::string png(PngFile::kSignature);
+    png.reserve(PngFile::kSignature.size() + 3 * 12 + header.size() + packedSize);
     appendChunk(png, "IHDR", header);
     appendChunk(png, "IDAT", {packed.get(), packedSize});
     appendChunk(png, "IEND", {});

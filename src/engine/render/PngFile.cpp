@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kSignature{"\x89PNG\r\n\x1A\n", 8};
 constexpr std::size_t kChunkFrame = 12;  // Length, type and checksum.
 constexpr std::uint32_t kLongest = 0x7FFFFFFF;
 

@@ -32,6 +32,7 @@ inline constexpr InterlacePass kInterlacePasses[] = {{0, 0, 8, 8}, {4, 0, 8, 8},
 /// a file is damaged or whole whichever of them reads it.
 struct PngFile {
     enum ColourType : std::uint8_t { Grey = 0, Rgb = 2, Palette = 3, GreyAndAlpha = 4, Rgba = 6 };
+    static constexpr std::string_view kSignature{"\x89PNG\r\n\x1A\n", 8};
 
     std::uint32_t width = 0;
     std::uint32_t height = 0;

@@ -27,6 +27,11 @@ inline std::string littleEndian(std::uint64_t number, int bytes) {
     return text;
 }
 
+inline std::string bigEndian(std::uint64_t number, int bytes) {
+    std::string text = littleEndian(number, bytes);
+    return {text.rbegin(), text.rend()};
+}
+
 inline std::string chunk(std::string_view id, std::string_view body) {
     return std::string(id) + littleEndian(body.size(), 4) + std::string(body) + std::string(body.size() % 2, '\0');
 }

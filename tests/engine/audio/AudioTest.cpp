@@ -85,15 +85,10 @@ TEST_F(Audio, ADamagedSoundIsSilentAndNamedInTheLog) {
     // The mixer lost what it had read of the trailing tag when the one before it lied.
     // Other kinds' readers trust their headers: an AIFF of no channels divided by zero, and a VOC block of 16 MB was
     // reserved for 100 bytes.
-    const auto bigEndian = [](std::uint32_t number, int bytes) {
-        std::string text;
-        for (int i = bytes; i-- > 0;) text += static_cast<char>(number >> 8 * i);
-        return text;
-    };
     const std::string rate("\x40\x0B\xFA\0\0\0\0\0\0\0", 10);  // 8000 Hz, as an 80-bit number.
     const std::string aiffBody = "AIFFCOMM" + bigEndian(18, 4) + bigEndian(0, 2) + bigEndian(400, 4) +
                                  bigEndian(16, 2) + rate + "SSND" + bigEndian(808, 4) + std::string(808, '\0');
-    const std::string aiff = "FORM" + bigEndian(static_cast<std::uint32_t>(aiffBody.size()), 4) + aiffBody;
+    const std::string aiff = "FORM" + bigEndian(aiffBody.size(), 4) + aiffBody;
     const std::string voc = std::string("Creative Voice File\x1A\x1A\0\x0A\x01\x29\x11", 26) +
                             std::string("\x01\xFF\xFF\xFF\x9C\0", 6) + std::string(100, '\x80');
     const std::string lyingTags = files::read("res/selectAndSpeak/wordShow.mp3").value() + "APETAGEX" +

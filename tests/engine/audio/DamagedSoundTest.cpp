@@ -47,19 +47,15 @@ std::string syncSafe(std::uint32_t size) {
     return bytes;
 }
 
-std::string bigEndian(std::uint32_t number) {
-    std::string bytes = littleEndian(number, 4);
-    return {bytes.rbegin(), bytes.rend()};
-}
-
 /// An ID3 tag of one frame, whose sizes may lie.
 std::string id3Tag(Random& random) {
     const std::string frame = std::string(random() % 2 ? "TIT2" : "APIC") +
-                              (random() % 2 ? syncSafe(oddNumber(random)) : bigEndian(oddNumber(random))) +
+                              (random() % 2 ? syncSafe(oddNumber(random)) : bigEndian(oddNumber(random), 4)) +
                               std::string(2, '\0') + noise(random, random() % 40);
     const std::uint32_t size = random() % 2 ? static_cast<std::uint32_t>(frame.size()) : oddNumber(random);
     return "ID3" + std::string(1, static_cast<char>(2 + random() % 3)) + '\0' +
-           static_cast<char>(random() % 2 ? 0 : random()) + (random() % 4 ? syncSafe(size) : bigEndian(size)) + frame;
+           static_cast<char>(random() % 2 ? 0 : random()) + (random() % 4 ? syncSafe(size) : bigEndian(size, 4)) +
+           frame;
 }
 
 /// Where the MPEG frames begin.

@@ -1,10 +1,10 @@
 #include "engine/render/PlainPng.h"
 
 #include <gtest/gtest.h>
-#include <libdeflate.h>
 
 #include <random>
 
+#include "PngWriter.h"
 #include "engine/render/GeneralPng.h"
 #include "engine/render/Image.h"
 #include "support/Paths.h"
@@ -12,7 +12,11 @@
 namespace engine {
 namespace {
 
+using testing_support::chunk;
+using testing_support::kPngSignature;
 using testing_support::TempFolder;
+using testing_support::word;
+using testing_support::zlibOf;
 using enum DecodedPng::Outcome;
 
 struct Size {
@@ -24,16 +28,6 @@ constexpr char kRgb = 2;
 constexpr char kRgba = 6;
 constexpr char kGreyAndAlpha = 4;
 constexpr Size kSize{37, 60};
-
-std::string word(std::size_t number) {
-    return {static_cast<char>(number >> 24U), static_cast<char>(number >> 16U), static_cast<char>(number >> 8U),
-            static_cast<char>(number)};
-}
-
-std::string chunk(const std::string& type, const std::string& data) {
-    const std::string body = type + data;
-    return word(data.size()) + body + word(libdeflate_crc32(0, body.data(), body.size()));
-}
 
 /// Every filter in turn, over noise and over flat stretches.
 std::string noisyRows(std::size_t channels, std::size_t firstFilter = 0) {
@@ -50,12 +44,9 @@ std::string noisyRows(std::size_t channels, std::size_t firstFilter = 0) {
 }
 
 std::string pngOf(char colourType, const std::string& rows, const std::string& otherChunks = {}) {
-    std::string packed(2 * rows.size(), '\0');
-    libdeflate_compressor* packer = libdeflate_alloc_compressor(1);
-    packed.resize(libdeflate_zlib_compress(packer, rows.data(), rows.size(), packed.data(), packed.size()));
-    libdeflate_free_compressor(packer);
+    const std::string packed = zlibOf(rows);
     const std::string header = word(kSize.width) + word(kSize.height) + std::string{8, colourType, 0, 0, 0};
-    return "\x89PNG\r\n\x1A\n" + chunk("IHDR", header) + otherChunks + chunk("IDAT", packed.substr(0, 100)) +
+    return std::string(kPngSignature) + chunk("IHDR", header) + otherChunks + chunk("IDAT", packed.substr(0, 100)) +
            chunk("IDAT", packed.substr(100)) + chunk("IEND", "");
 }
 
