@@ -187,11 +187,13 @@ std::optional<std::string> Mixer::readSound(const std::string& name) const {
     std::optional<std::string> bytes = files::read(name);
     if (!bytes) {
         logDebug("there is no sound {}", name);
-    } else if (isWav(*bytes)) {
+        return bytes;
+    }
+    // The kind is told by what the mixer will see: a WAV behind a tag is checked as a WAV.
+    if (!isWav(*bytes)) bytes = withoutTags(*bytes);
+    if (isWav(*bytes)) {
         bytes = plainWav(*bytes);
         if (!bytes) logError("the sound {} is damaged or cut short", name);
-    } else {
-        bytes = withoutTags(*bytes);
     }
     return bytes;
 }

@@ -32,7 +32,7 @@ inline std::string bigEndian(std::uint64_t number, int bytes) {
     return {text.rbegin(), text.rend()};
 }
 
-inline std::string chunk(std::string_view id, std::string_view body) {
+inline std::string riffChunk(std::string_view id, std::string_view body) {
     return std::string(id) + littleEndian(body.size(), 4) + std::string(body) + std::string(body.size() % 2, '\0');
 }
 
@@ -43,14 +43,15 @@ inline std::string riff(std::string_view chunks) {
 /// Plain samples, 8000 a second.
 inline std::string format(int channels, int bits, int blockSize) {
     constexpr int kRate = 8000;
-    return chunk("fmt ", littleEndian(1, 2) + littleEndian(channels, 2) + littleEndian(kRate, 4) +
-                             littleEndian(blockSize * kRate, 4) + littleEndian(blockSize, 2) + littleEndian(bits, 2));
+    return riffChunk("fmt ", littleEndian(1, 2) + littleEndian(channels, 2) + littleEndian(kRate, 4) +
+                                 littleEndian(blockSize * kRate, 4) + littleEndian(blockSize, 2) +
+                                 littleEndian(bits, 2));
 }
 
 /// Silence, mono and 16 bits, with further chunks before or after the samples.
 inline std::string wav(double seconds, std::string_view before = {}, std::string_view after = {}) {
     const std::string samples(static_cast<std::size_t>(seconds * 8000) * 2, '\0');
-    return riff(format(1, 16, 2) + std::string(before) + chunk("data", samples) + std::string(after));
+    return riff(format(1, 16, 2) + std::string(before) + riffChunk("data", samples) + std::string(after));
 }
 
 /// What loading or playing a sound cost: processor time on this thread, and the most heap in use at once on any thread

@@ -81,7 +81,7 @@ TEST_F(Audio, ADamagedSoundIsSilentAndNamedInTheLog) {
     std::string pattern;
     for (int i = 0; i < 3072; ++i) pattern += static_cast<char>(i);
     // SDL's reader played memory that was never written for each channel that the blocks have no room for.
-    const std::string blocksTooSmall = riff(format(6, 24, 2) + chunk("data", pattern));
+    const std::string blocksTooSmall = riff(format(6, 24, 2) + riffChunk("data", pattern));
     // The mixer lost what it had read of the trailing tag when the one before it lied.
     // Other kinds' readers trust their headers: an AIFF of no channels divided by zero, and a VOC block of 16 MB was
     // reserved for 100 bytes.
@@ -97,7 +97,7 @@ TEST_F(Audio, ADamagedSoundIsSilentAndNamedInTheLog) {
     for (const std::string& bytes :
          {std::string(), std::string("no sound at all"), whole.substr(0, 30), whole.substr(0, 900), withoutChannels,
           withoutRate, std::string("ID3\3\0\0\0\0\0\0\xFF\xFB", 12), std::string("\xFF\xFB\x50\xC4"), blocksTooSmall,
-          lyingTags, aiff, voc}) {
+          lyingTags, aiff, voc, std::string("ID3\3\0\0\0\0\0\0", 10) + blocksTooSmall}) {
         SCOPED_TRACE(PrintToString(bytes.substr(0, 44)));
         logLines.clear();
         scratch.write("damaged.mp3", bytes);
@@ -112,7 +112,7 @@ TEST_F(Audio, ADamagedSoundIsSilentAndNamedInTheLog) {
 TEST_F(Audio, AnEffectThatDecodesToNothingIsNamedInTheLog) {
     const std::string mp3 = files::read("res/selectAndSpeak/wordShow.mp3").value();
     for (const std::string& bytes :
-         {riff(format(1, 16, 2) + chunk("data", "\1")), mp3.substr(0, 600) + std::string(1100, '\0')}) {
+         {riff(format(1, 16, 2) + riffChunk("data", "\1")), mp3.substr(0, 600) + std::string(1100, '\0')}) {
         logLines.clear();
         scratch.write("empty.mp3", bytes);
         audio::playEffect("empty.mp3");
@@ -131,8 +131,8 @@ TEST_F(Audio, ASoundDamagedOutsideItsSamplesPlaysWholeAndCheaply) {
     // Each of these crashed the mixer, read past the chunk, reserved gigabytes or gave a length of days.
     const std::vector<Case> cases = {
         {"loop points claim more loops than they hold",
-         wav(1, chunk("smpl", std::string(28, '\0') + littleEndian(0x7FFFFFFF, 4) + littleEndian(0, 4))), 1},
-        {"a list too short to name its kind", wav(1, {}, chunk("LIST", "INF")), 1},
+         wav(1, riffChunk("smpl", std::string(28, '\0') + littleEndian(0x7FFFFFFF, 4) + littleEndian(0, 4))), 1},
+        {"a list too short to name its kind", wav(1, {}, riffChunk("LIST", "INF")), 1},
         {"a list after the samples claims 4 GB", wav(1, {}, "LIST" + littleEndian(0xF0000000, 4) + "INFO"), 1},
         {"more samples claimed after the samples", wav(1, {}, "data" + littleEndian(0xF0000000, 4)), 1},
         {"a leading tag's frame claims 2.6 GB",
